@@ -1,0 +1,32 @@
+// An int or bool that is kept both in memory, where it is read, and under a key of the key-value store.
+// Every change reaches the store in the call that makes it.
+#pragma once
+
+#include <concepts>
+
+template <typename T>
+class Persisted {
+public:
+    // Holds zero or false until `read`. The key must outlive the object.
+    explicit Persisted(const char* key) : key_(key) {}
+
+    T get() const { return value_; }
+    // Leaves the store alone when the value is the one already held.
+    void set(T value) {
+        if (value != value_)
+            write(value);
+    }
+    // Always writes. The sum stops at the ends of int's range.
+    void add(int amount) requires std::same_as<T, int>;
+    // Loads the stored value, or `fallback` when there is none, and writes nothing.
+    T read(T fallback);
+    // Stores the value even when it is the one already held.
+    void write(T value);
+
+private:
+    const char* key_;
+    T value_{};
+};
+
+// Raises a counter that lives in the store alone.
+void addToStoredCounter(const char* key, int amount);
