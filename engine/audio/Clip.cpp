@@ -1,0 +1,52 @@
+#include "engine/audio/Clip.h"
+
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+
+using Frame = std::array<std::int16_t, Clip::kChannels>;
+
+// About -54 dB: above the ripple that an encoder spreads into its padding.
+constexpr int kSilenceLevel = 64;
+// No encoder pads more than this, so a longer rest belongs to the sound.
+constexpr std::ptrdiff_t kLongestPadding = Clip::kSampleRate / 10;
+
+bool isAudible(const Frame& frame) {
+    return std::ranges::any_of(frame, [](int sample) { return std::abs(sample) > kSilenceLevel; });
+}
+
+std::span<Frame> withoutPadding(std::span<Frame> frames) {
+    const auto front = std::find_if(frames.begin(), frames.end(), isAudible) - frames.begin();
+    const auto back = std::find_if(frames.rbegin(), frames.rend(), isAudible) - frames.rbegin();
+    if (front == std::ssize(frames))
+        return frames;
+    return {frames.begin() + std::min(front, kLongestPadding),
+            frames.end() - std::min(back, kLongestPadding)};
+}
+
+} // namespace
+
+std::unique_ptr<Clip> Clip::decode(ByteView encoded) {
+    if (encoded.empty())
+        return nullptr;
+    auto clip = std::make_unique<Clip>();
+    clip->whole_.reset(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), 1));
+    if (!clip->whole_ || clip->whole_->alen < sizeof(Frame))
+        return nullptr;
+    const auto frames =
+        withoutPadding({reinterpret_cast<Frame*>(clip->whole_->abuf), clip->whole_->alen / sizeof(Frame)});
+    clip->audible_.reset(Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(frames.data()), frames.size_bytes()));
+    return clip->audible_ ? std::move(clip) : nullptr;
+}
+
+void Clip::FreeChunk::operator()(Mix_Chunk* chunk) const {
+    Mix_FreeChunk(chunk);
+}
+
+} // namespace engine

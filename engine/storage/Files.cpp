@@ -1,0 +1,226 @@
+#include "engine/storage/Files.h"
+
+#include "engine/core/Instance.h"
+#include "engine/core/Log.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number_(number) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (isOpen())
+            ::close(number_);
+    }
+
+    bool isOpen() const { return number_ >= 0; }
+    int number() const { return number_; }
+    // Some file systems report a failed write only here.
+    bool close() { return ::close(std::exchange(number_, -1)) == 0; }
+
+private:
+    int number_;
+};
+
+bool isAbsolute(std::string_view name) {
+    return name.starts_with('/');
+}
+
+bool hasType(const std::string& path, mode_t type) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && (status.st_mode & S_IFMT) == type;
+}
+
+std::string asFolder(const fs::path& path) {
+    std::error_code ignored;
+    return (fs::absolute(path, ignored) / "").lexically_normal();
+}
+
+std::string folderOf(const std::string& path) {
+    return fs::path(path).parent_path();
+}
+
+std::string find(const std::vector<std::string>& folders, std::string_view name, mode_t type) {
+    if (name.empty())
+        return {};
+    if (isAbsolute(name))
+        return hasType(std::string(name), type) ? std::string(name) : std::string();
+    for (std::string path : folders)
+        if (hasType(path.append(name), type))
+            return path;
+    return {};
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+bool succeeded(const char* verb, std::string_view name, std::error_code error) {
+    if (error)
+        logError("cannot %s %s: %s", verb, std::string(name).c_str(), error.message().c_str());
+    return !error;
+}
+
+template <class Buffer>
+Buffer readWhole(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat status {};
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
+        return {};
+    Buffer content(status.st_size, 0);
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t count = ::read(file.number(), content.data() + done, content.size() - done);
+        if (count > 0)
+            done += count;
+        else if (count == 0 || errno != EINTR)
+            return {};
+    }
+    return content;
+}
+
+std::error_code writeWhole(const std::string& path, ByteView bytes) {
+    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    if (!file.isOpen())
+        return lastError();
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(file.number(), bytes.data(), bytes.size());
+        if (count >= 0)
+            bytes = bytes.subspan(count);
+        else if (errno != EINTR)
+            return lastError();
+    }
+    return file.close() ? std::error_code() : lastError();
+}
+
+std::error_code replaceFile(const std::string& path, ByteView bytes) {
+    std::error_code error;
+    fs::create_directories(folderOf(path), error);
+    if (error)
+        return error;
+    const std::string temporary = path + ".tmp";
+    error = writeWhole(temporary, bytes);
+    if (!error)
+        fs::rename(temporary, path, error);
+    if (error)
+        ::unlink(temporary.c_str());
+    return error;
+}
+
+} // namespace
+
+void Files::setPackagedRoot(std::string_view folder) {
+    packagedRoot_ = asFolder(folder);
+    searchPaths_ = {packagedRoot_};
+}
+
+bool Files::setWritableFolder(std::string_view folder) {
+    writableFolder_ = asFolder(folder);
+    std::error_code error;
+    fs::create_directories(writableFolder_, error);
+    return !error && ::access(writableFolder_.c_str(), W_OK | X_OK) == 0;
+}
+
+void Files::addSearchPath(std::string_view folder, bool atFront) {
+    const std::string path = asFolder(fs::path(packagedRoot_) / folder);
+    std::erase(searchPaths_, path);
+    searchPaths_.insert(atFront ? searchPaths_.begin() : searchPaths_.end(), path);
+}
+
+std::string Files::fullPath(std::string_view name) const {
+    return find(searchPaths_, name, S_IFREG);
+}
+
+bool Files::folderExists(std::string_view name) const {
+    return !find(searchPaths_, name, S_IFDIR).empty();
+}
+
+Bytes Files::readBytes(std::string_view name) const {
+    return readWhole<Bytes>(fullPath(name));
+}
+
+std::string Files::readText(std::string_view name) const {
+    return readWhole<std::string>(fullPath(name));
+}
+
+bool Files::write(std::string_view name, ByteView bytes) {
+    const std::string path = writablePath(name);
+    if (!succeeded("write", name, replaceFile(path, bytes)))
+        return false;
+    noteUnsynced(path);
+    return true;
+}
+
+bool Files::write(std::string_view name, std::string_view text) {
+    return write(name, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool Files::createFolder(std::string_view name) {
+    std::error_code error;
+    fs::create_directories(writablePath(name), error);
+    return succeeded("create", name, error);
+}
+
+bool Files::rename(std::string_view from, std::string_view to) {
+    std::error_code error;
+    fs::rename(writablePath(from), writablePath(to), error);
+    noteUnsynced(writablePath(to));
+    return succeeded("rename", from, error);
+}
+
+bool Files::remove(std::string_view name) {
+    const std::string path = writablePath(name);
+    if (::unlink(path.c_str()) != 0)
+        return errno == ENOENT || succeeded("remove", name, lastError());
+    noteUnsynced(path);
+    return true;
+}
+
+bool Files::removeFolder(std::string_view name) {
+    std::error_code error;
+    fs::remove_all(writablePath(name), error);
+    return succeeded("remove", name, error);
+}
+
+void Files::sync() {
+    const std::lock_guard lock(unsyncedMutex_);
+    for (const std::string& path : std::exchange(unsynced_, {})) {
+        const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.isOpen() && ::fsync(file.number()) != 0)
+            succeeded("sync", path, lastError());
+    }
+}
+
+// Empty, which names no file, for an empty name and while no host has set a writable folder.
+std::string Files::writablePath(std::string_view name) const {
+    if (isAbsolute(name))
+        return std::string(name);
+    return name.empty() || writableFolder_.empty() ? std::string() : writableFolder_ + std::string(name);
+}
+
+// A new name, or the loss of one, lasts only once its folder is synced too.
+void Files::noteUnsynced(const std::string& path) {
+    const std::lock_guard lock(unsyncedMutex_);
+    for (const std::string& entry : {path, folderOf(path)})
+        if (std::ranges::find(unsynced_, entry) == unsynced_.end())
+            unsynced_.push_back(entry);
+}
+
+Files& files() {
+    return *instance<Files>();
+}
+
+} // namespace engine

@@ -1,0 +1,67 @@
+// Where files are found and how they are written. A relative name is read from the first search path
+// that has it, and written below the writable folder; an absolute one means itself.
+// A write goes to a temporary name and is renamed, so a file is the old one or the new one, never half.
+// The folders are set on the main thread at start-up; after that any thread may read and write.
+#pragma once
+
+#include "engine/core/Bytes.h"
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Files {
+public:
+    // For the host, before the application is launched. The packaged root becomes the only search path;
+    // the writable folder is created, and the result is false when it cannot be written to.
+    void setPackagedRoot(std::string_view folder);
+    bool setWritableFolder(std::string_view folder);
+
+    // Folders are absolute and end in a slash.
+    const std::string& packagedRoot() const { return packagedRoot_; }
+    const std::string& writableFolder() const { return writableFolder_; }
+    const std::vector<std::string>& searchPaths() const { return searchPaths_; }
+
+    // A relative folder lies below the packaged root. One that is already listed moves to its new place.
+    void addSearchPath(std::string_view folder, bool atFront = false);
+
+    // The file that a read would open; empty when there is none.
+    std::string fullPath(std::string_view name) const;
+    bool exists(std::string_view name) const { return !fullPath(name).empty(); }
+    bool folderExists(std::string_view name) const;
+
+    // Empty when the file cannot be read.
+    Bytes readBytes(std::string_view name) const;
+    std::string readText(std::string_view name) const;
+
+    // Whatever changes the disk logs its failure. `write` creates the folders above the file and does not
+    // wait for the disk.
+    bool write(std::string_view name, ByteView bytes);
+    bool write(std::string_view name, std::string_view text);
+    bool createFolder(std::string_view name);
+    bool rename(std::string_view from, std::string_view to);
+    // True when the file, or the folder with all that is in it, is gone afterwards.
+    bool remove(std::string_view name);
+    bool removeFolder(std::string_view name);
+
+    // Waits until everything written since the last call is on the disk.
+    void sync();
+
+private:
+    std::string writablePath(std::string_view name) const;
+    void noteUnsynced(const std::string& path);
+
+    std::string packagedRoot_;
+    std::string writableFolder_;
+    std::vector<std::string> searchPaths_;
+
+    std::mutex unsyncedMutex_;
+    std::vector<std::string> unsynced_;
+};
+
+Files& files();
+
+} // namespace engine
