@@ -1,0 +1,38 @@
+// A picture on the graphics card, with premultiplied alpha and linear filtering. It can always get its
+// pixels again, from its file or from a copy, so it outlives a lost context.
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+#include "engine/render/Bitmap.h"
+
+#include <string>
+
+namespace engine {
+
+class Texture : public Object {
+public:
+    // An empty texture, to be filled later.
+    Texture();
+    // With a `path`, the pixels are read from there again when needed, instead of being kept.
+    explicit Texture(Bitmap bitmap, std::string path = {});
+    ~Texture() override;
+
+    void setPixels(Bitmap bitmap);
+
+    bool isEmpty() const { return size_.width == 0; }
+    Size size() const { return size_; }
+    const std::string& path() const { return path_; }
+    std::size_t byteCount() const;
+
+    void bind();
+
+    // Of all textures that exist.
+    static std::size_t totalBytes();
+
+private:
+    Size size_;
+    std::string path_;
+};
+
+} // namespace engine

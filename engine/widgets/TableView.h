@@ -1,0 +1,58 @@
+// A scroll view over many cells of which only those in sight exist. Cell 0 is the lowest, or the leftmost;
+// cells that scroll out of sight are detached and offered for reuse.
+#pragma once
+
+#include "engine/widgets/ScrollView.h"
+
+namespace engine {
+
+class TableView;
+
+class TableCell : public Node {
+public:
+    int index() const { return index_; }
+    void setIndex(int index) { index_ = index; }
+
+private:
+    int index_ = -1;
+};
+
+class TableSource {
+public:
+    virtual ~TableSource() = default;
+
+    virtual int cellCount(TableView* table) = 0;
+    virtual Size cellSize(TableView* table, int index) = 0;
+    // The table places the cell, and keeps its z-order.
+    virtual TableCell* cellAt(TableView* table, int index) = 0;
+};
+
+class TableDelegate {
+public:
+    virtual ~TableDelegate() = default;
+
+    // A touch on the cell ended without having scrolled.
+    virtual void cellTouched(TableView*, TableCell*) {}
+    virtual void cellRecycled(TableView*, TableCell*) {}
+};
+
+class TableView : public ScrollView {
+public:
+    // Neither is owned.
+    static TableView* create(Size viewSize, TableSource* source);
+    void setSource(TableSource* source);
+    void setDelegate(TableDelegate* delegate);
+
+    // Asks the source for everything anew, and keeps the offset as far as it can.
+    void reload();
+    // Null when there is none to reuse.
+    TableCell* dequeueCell();
+    // Null when that cell is out of sight.
+    TableCell* shownCell(int index) const;
+    // Its bottom left in the container.
+    Vec2 cellPosition(int index) const;
+    // The cell on which the present touch began, until the touch scrolls or ends.
+    TableCell* touchedCell() const;
+};
+
+} // namespace engine
