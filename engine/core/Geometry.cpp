@@ -15,7 +15,8 @@ float lengthOf(Vec2 vector) {
 Rect transformRect(const Transform& transform, const Rect& rect) {
     Vec2 low = transformPoint(transform, rect.origin());
     Vec2 high = low;
-    for (const Vec2 corner : {Vec2(rect.right(), rect.y), {rect.x, rect.top()}, {rect.right(), rect.top()}}) {
+    for (const Vec2& corner :
+         {Vec2(rect.right(), rect.y), {rect.x, rect.top()}, {rect.right(), rect.top()}}) {
         const Vec2 point = transformPoint(transform, corner);
         low = glm::min(low, point);
         high = glm::max(high, point);

@@ -242,6 +242,8 @@ private:
     Size size_;
     float rotation_ = 0;
     Color tint_;
+    // Kept from the visit until its layer is drawn.
+    DrawState layeredState_;
     int tag_ = kNoTag;
     int zOrder_ = 0;
     int drawLayer_ = 0;

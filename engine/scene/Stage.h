@@ -79,6 +79,8 @@ public:
     static void shutdown();
 
 private:
+    template <class Callback, class Argument>
+    void tellKeyListeners(Callback callback, Argument argument);
     void logStatistics(float dt);
 
     Application* application_ = nullptr;

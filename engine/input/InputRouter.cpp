@@ -1,0 +1,88 @@
+#include "engine/input/InputRouter.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+template <class Listener>
+Listener* InputRouter::Receiver<Listener>::get() const {
+    return node && node->isInScene() && listener && listener->enabled ? listener.get() : nullptr;
+}
+
+template <class Listener>
+void InputRouter::gather(Node& node, std::vector<Receiver<Listener>>& frontToBack) {
+    std::size_t remaining = node.childCount();
+    while (remaining > 0 && node.childAt(remaining - 1)->zOrder() >= 0)
+        gather(*node.childAt(--remaining), frontToBack);
+    for (const auto& candidate : node.listeners())
+        if (auto* listener = dynamic_cast<Listener*>(candidate.get()))
+            frontToBack.push_back({&node, listener});
+    while (remaining > 0)
+        gather(*node.childAt(--remaining), frontToBack);
+}
+
+void InputRouter::touch(Node& root, TouchPhase phase, int finger, Vec2 location) {
+    if (phase != TouchPhase::Began)
+        return follow(phase, finger, location);
+    // The end of this finger's last touch may never have been reported.
+    follow(TouchPhase::Cancelled, finger, location);
+    begin(root, finger, location);
+}
+
+void InputRouter::cancelTouches() {
+    while (!contacts_.empty()) {
+        const Touch& touch = contacts_.begin()->second->touch;
+        follow(TouchPhase::Cancelled, touch.finger, touch.location);
+    }
+}
+
+void InputRouter::forEachKeyListener(Node& root, const std::function<void(KeyListener&)>& visit) {
+    std::vector<Receiver<KeyListener>> receivers;
+    gather(root, receivers);
+    for (const auto& receiver : receivers)
+        if (KeyListener* listener = receiver.get())
+            visit(*listener);
+}
+
+void InputRouter::begin(Node& root, int finger, Vec2 location) {
+    const auto contact = contacts_[finger] = std::make_shared<Contact>();
+    contact->touch = {finger, location, location, location};
+
+    std::vector<Receiver<TouchListener>> receivers;
+    gather(root, receivers);
+    for (const auto& receiver : receivers) {
+        TouchListener* listener = receiver.get();
+        if (!listener || !listener->began)
+            continue;
+        const bool claimed = listener->began(contact->touch);
+        if (claimed)
+            contact->claimants.push_back(receiver);
+        if (contact->touch.stopped || (claimed && listener->swallows))
+            break;
+    }
+}
+
+void InputRouter::follow(TouchPhase phase, int finger, Vec2 location) {
+    const auto found = contacts_.find(finger);
+    if (found == contacts_.end())
+        return;
+    const auto contact = found->second;
+    if (phase != TouchPhase::Moved)
+        contacts_.erase(found);
+
+    Touch& touch = contact->touch;
+    touch.previous = std::exchange(touch.location, location);
+    touch.stopped = false;
+    const auto callback = phase == TouchPhase::Moved   ? &TouchListener::moved
+                          : phase == TouchPhase::Ended ? &TouchListener::ended
+                                                       : &TouchListener::cancelled;
+    for (const auto& claimant : contact->claimants) {
+        TouchListener* listener = claimant.get();
+        if (listener && listener->*callback)
+            (listener->*callback)(touch);
+        if (touch.stopped)
+            break;
+    }
+}
+
+} // namespace engine
