@@ -13,3 +13,9 @@ function(plankor_publish target prefix)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${prefix} SYMBOLIC)
     target_include_directories(${target} PUBLIC ${root})
 endfunction()
+
+# plankor_needs_assets(<target>): building the target brings the assets up to date too. The sanitized tree
+# bakes none: it reads those of the plain tree above it.
+function(plankor_needs_assets target)
+    set_property(GLOBAL APPEND PROPERTY PLANKOR_ASSET_USERS ${target})
+endfunction()

@@ -1,0 +1,47 @@
+#include "engine/storage/Files.h"
+
+#include "support/StorageTest.h"
+
+using namespace engine;
+
+using FilesTest = StorageTest;
+
+TEST_F(FilesTest, TheFirstSearchPathThatHasAFileSuppliesIt) {
+    packaged.write("db/table.txt", "packaged");
+    EXPECT_EQ(files().readText("db/table.txt"), "packaged");
+
+    ASSERT_TRUE(files().write("db/table.txt", "downloaded"));
+    EXPECT_EQ(files().readText("db/table.txt"), "downloaded");
+    EXPECT_EQ(files().fullPath("db/table.txt"), data.path("db/table.txt"));
+    EXPECT_EQ(files().readText(packaged.path("db/table.txt")), "packaged");
+
+    ASSERT_TRUE(files().remove("db/table.txt"));
+    EXPECT_TRUE(files().remove("db/table.txt"));
+    EXPECT_EQ(files().readText("db/table.txt"), "packaged");
+}
+
+TEST_F(FilesTest, WhatIsNoFileReadsAsEmpty) {
+    packaged.write("db/table.txt", "packaged");
+    for (const char* name : {"", "db", "db/other.txt", "db/table.txt/below"}) {
+        EXPECT_FALSE(files().exists(name)) << name;
+        EXPECT_TRUE(files().readBytes(name).empty()) << name;
+    }
+    EXPECT_TRUE(files().folderExists("db"));
+}
+
+TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
+    const Bytes saved{1, 0, 255};
+    ASSERT_TRUE(files().write("save.data", saved));
+    data.write("save.data.tmp/obstacle", "");
+
+    EXPECT_FALSE(files().write("save.data", Bytes{9}));
+    EXPECT_TRUE(log.has("cannot write save.data"));
+    EXPECT_EQ(files().readBytes("save.data"), saved);
+}
+
+TEST_F(FilesTest, AnEmptyNameNeverMeansTheWritableFolder) {
+    data.write("save.data", "progress");
+    files().removeFolder("");
+    EXPECT_FALSE(files().write("", "text"));
+    EXPECT_EQ(data.read("save.data"), "progress");
+}
