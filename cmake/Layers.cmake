@@ -17,5 +17,7 @@ endfunction()
 # plankor_needs_assets(<target>): building the target brings the assets up to date too. The sanitized tree
 # bakes none: it reads those of the plain tree above it.
 function(plankor_needs_assets target)
-    set_property(GLOBAL APPEND PROPERTY PLANKOR_ASSET_USERS ${target})
+    if(NOT PLANKOR_SANITIZE AND EXISTS ${PROJECT_SOURCE_DIR}/tools/bake/CMakeLists.txt)
+        add_dependencies(${target} assets)
+    endif()
 endfunction()

@@ -77,7 +77,7 @@ void Driver::start() {
     application_ = subject_.create();
     // After the application's constructor, which seeds the C library's generator with the time.
     Random::seed(seed_);
-    if (!stage().launch(*application_, {width_, height_}) || !stage().view()) {
+    if (!stage().launch(*application_, {width_, height_})) {
         stop();
         throw Refusal("the application did not launch");
     }

@@ -66,18 +66,21 @@ void applyDate(Driver& driver, const std::string& text) {
     std::tm date{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &date);
     if (end)
-        driver.setDate(date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min, date.tm_sec);
+        driver.setDate(date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, date.tm_hour, date.tm_min,
+                       date.tm_sec);
     // A day that its month does not have has carried over into the next.
     if (!end || *end != '\0' || engine::Clock::localNow().tm_mon != date.tm_mon)
         throw Refusal("--now needs a date such as 2024-03-05T12:00:00, not " + text);
 }
 
 void run(const Options& options) {
-    const std::string assets = options.contains("--assets") ? options.at("--assets") : engine::assetsOfProgram();
+    const std::string assets =
+        options.contains("--assets") ? options.at("--assets") : engine::assetsOfProgram();
     if (!std::filesystem::is_directory(assets))
         throw Refusal("there are no assets in " + assets);
     Driver driver(theGame(), options.at("--data"), assets);
-    for (const auto& [name, apply] : {std::pair{"--size", &applySize}, {"--seed", &applySeed}, {"--now", &applyDate}})
+    for (const auto& [name, apply] :
+         {std::pair{"--size", &applySize}, {"--seed", &applySeed}, {"--now", &applyDate}})
         if (options.contains(name))
             apply(driver, options.at(name));
     serve(driver, std::cin, std::cout);

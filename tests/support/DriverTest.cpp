@@ -23,7 +23,8 @@ void DriverTest::kill() {
     data.copyFrom(asItWas);
 }
 
-void DriverTest::waitUntil(const std::function<bool()>& condition, double seconds, const char* file, int line) {
+void DriverTest::waitUntil(const std::function<bool()>& condition, double seconds, const char* file,
+                           int line) {
     for (double waited = 0; !condition(); waited += Stage::kFrameInterval) {
         if (waited >= seconds)
             throw Refusal(format("%s:%d: waited %g s in vain", file, line, seconds));
@@ -84,7 +85,8 @@ DriverTest::Texts DriverTest::argumentsTo(std::string_view method) const {
 
 int DriverTest::countSounds(std::string_view file) const {
     const std::string ending = '/' + std::string(file);
-    return std::ranges::count_if(sounds(), [&](const std::string& path) { return ('/' + path).ends_with(ending); });
+    return std::ranges::count_if(sounds(),
+                                 [&](const std::string& path) { return ('/' + path).ends_with(ending); });
 }
 
 void DriverTest::forget() {

@@ -57,8 +57,8 @@ Color Screenshot::average(const Rect& area) const {
 
 float Screenshot::share(const Rect& area, Color color, int tolerance) const {
     int alike = 0;
-    const int count =
-        forEachPixel(area, [&](int column, int row) { alike += isAlike(pixel(column, row), color, tolerance); });
+    const int count = forEachPixel(
+        area, [&](int column, int row) { alike += isAlike(pixel(column, row), color, tolerance); });
     return static_cast<float>(alike) / count;
 }
 

@@ -18,5 +18,4 @@ protected:
     TempFolder packaged;
     TempFolder data;
     LogCapture log;
-
 };
