@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Bytes.h"
+#include "engine/core/Geometry.h"
 
 #include <optional>
 #include <string_view>
@@ -11,6 +12,9 @@ namespace engine {
 enum class PixelFormat { Rgba, Alpha };
 
 struct Bitmap {
+    // Larger pictures are refused.
+    static constexpr int kMaxSide = 4096;
+
     int width = 0;
     int height = 0;
     PixelFormat format = PixelFormat::Rgba;
@@ -22,7 +26,11 @@ struct Bitmap {
     static std::optional<Bitmap> decode(ByteView file);
     // Through the search path; reports a file that is missing or malformed.
     static std::optional<Bitmap> load(std::string_view path);
+    // The size of a PNG file whose checksums are in order, at a fraction of the cost of decoding it.
+    static std::optional<Size> measurePng(ByteView file);
 
+    // Whether the size is within bounds and there are pixels for all of it.
+    bool isValid() const;
     Bytes encodePng() const;
 };
 

@@ -4,7 +4,11 @@
 
 #include "engine/core/Object.h"
 
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +27,20 @@ public:
     // A picture of a sheet, or else the image file of that name. Null, and reported, when there is neither;
     // an empty name is null and not reported.
     SpriteFrame* picture(std::string_view name);
+
+private:
+    struct Sheet {
+        std::string path;
+        std::map<std::string, Ref<SpriteFrame>, std::less<>> frames;
+    };
+    using Index = std::map<std::string, std::string, std::less<>>;
+
+    static std::optional<Sheet> readSheet(std::string_view path);
+    SpriteFrame* findLoaded(std::string_view name) const;
+    const Index& index();
+
+    std::vector<Sheet> sheets_;
+    std::optional<Index> index_;
 };
 
 FrameCache& frames();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/render/Vertex.h"
 
 #include <string>
 
@@ -11,7 +12,11 @@ namespace engine {
 
 class Program : public Object {
 public:
+    enum Attribute : unsigned { kPosition, kColor, kTexCoord };
+
     Program();
+    // Built when it is first used.
+    Program(std::string vertexSource, std::string fragmentSource);
     ~Program() override;
 
     // Compiles and links, in place of what it was. A failure is logged, and the program then draws like the
@@ -22,6 +27,22 @@ public:
 
     // -1 for a uniform that the program lacks.
     int uniformLocation(const char* name) const;
+
+    // Makes it the current program, for a viewport that shows `points`. False when it cannot be built.
+    bool use(Size points);
+    // Of the current program.
+    void setUniforms(const Uniforms& uniforms) const;
+
+private:
+    bool ensureBuilt() const;
+    void discard();
+
+    std::string vertexSource_;
+    std::string fragmentSource_;
+    mutable unsigned name_ = 0;
+    // The context in which building was last tried.
+    mutable unsigned context_ = 0;
+    mutable Size projected_;
 };
 
 } // namespace engine

@@ -3,6 +3,8 @@
 
 #include "engine/core/Object.h"
 
+#include <map>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -18,6 +20,9 @@ inline constexpr std::string_view kGray = "ShaderGray";
 // These two discard what is not more opaque than the uniform "u_alphaThreshold"; the second is for shapes.
 inline constexpr std::string_view kTextureAlphaTest = "ShaderPositionTextureColorAlphaTest_NoMV";
 inline constexpr std::string_view kColorAlphaTest = "PositionColorAlphaTest";
+// Cheaper than the standard program where there is no texture, or no tint.
+inline constexpr std::string_view kColorOnly = "ShaderColorOnly";
+inline constexpr std::string_view kTextureOnly = "ShaderTextureOnly";
 
 extern const char* const kStandardVertexSource;
 // The vertex colour, covered by the texture's alpha.
@@ -31,6 +36,9 @@ public:
 
     Program* find(std::string_view key) const;
     void add(std::string_view key, Program* program);
+
+private:
+    std::map<std::string, Ref<Program>, std::less<>> programs_;
 };
 
 ProgramCache& programs();

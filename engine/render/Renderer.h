@@ -6,9 +6,13 @@
 #include "engine/render/Vertex.h"
 
 #include <functional>
+#include <memory>
 #include <span>
 
 namespace engine {
+
+class Batch;
+class ClipStack;
 
 struct MaskRule {
     // Shows what lies outside the mask instead of inside.
@@ -19,6 +23,9 @@ struct MaskRule {
 
 class Renderer {
 public:
+    Renderer();
+    ~Renderer();
+
     // `viewport` is the part of the surface, in pixels, that shows `points`; the rest is black.
     void beginFrame(const Rect& viewport, Size points);
     void endFrame();
@@ -40,6 +47,7 @@ public:
 
     // Whether any of a node's rectangle is on the screen.
     bool isOnScreen(const Transform& transform, Size size) const;
+    float pixelsPerPoint() const;
 
     // Of the last frame.
     int drawCalls() const;
@@ -47,6 +55,24 @@ public:
 
     // The context is a new one: every GL name made before is void.
     void contextLost();
+
+private:
+    struct Deferred {
+        int layer;
+        std::function<void()> drawing;
+    };
+
+    void submit(const Material& material, std::span<Vertex> strip, const Transform& transform);
+    void resetState();
+    void flush();
+    void applyProgram(const Material& material);
+
+    std::unique_ptr<Batch> batch_;
+    std::unique_ptr<ClipStack> clips_;
+    std::vector<Deferred> deferred_;
+    Rect viewport_;
+    Size points_{1, 1};
+    int drawCalls_ = 0;
 };
 
 Renderer& renderer();

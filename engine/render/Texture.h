@@ -16,6 +16,8 @@ public:
     Texture();
     // With a `path`, the pixels are read from there again when needed, instead of being kept.
     explicit Texture(Bitmap bitmap, std::string path = {});
+    // The file, known to be of this size, is not decoded until its pixels are needed.
+    Texture(Size size, std::string path);
     ~Texture() override;
 
     void setPixels(Bitmap bitmap);
@@ -25,14 +27,28 @@ public:
     const std::string& path() const { return path_; }
     std::size_t byteCount() const;
 
+    // Sends the pixels to the card, unless they are there.
+    void upload();
     void bind();
+    // Known once it is uploaded.
+    bool isOpaque() const { return opaque_; }
 
     // Of all textures that exist.
     static std::size_t totalBytes();
 
 private:
+    void setSize(Size size, PixelFormat format);
+    void send(Bitmap& bitmap);
+
     Size size_;
     std::string path_;
+    Bitmap pixels_;
+    PixelFormat format_ = PixelFormat::Rgba;
+    unsigned name_ = 0;
+    // The context that the name belongs to.
+    unsigned context_ = 0;
+    bool uploaded_ = false;
+    bool opaque_ = false;
 };
 
 } // namespace engine

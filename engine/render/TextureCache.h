@@ -5,8 +5,10 @@
 #include "engine/core/Object.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -24,6 +26,16 @@ public:
 
     // One line on the cached textures and their memory.
     std::string describe() const;
+
+    // Uploads one texture that was loaded but not drawn yet. With a call in each drawn frame, what is loaded
+    // ahead of time is ready when it is needed, and a run that draws nothing decodes nothing.
+    void warmUp();
+
+private:
+    Texture* add(std::string_view path, Ref<Texture> texture);
+
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    std::vector<Weak<Texture>> cold_;
 };
 
 TextureCache& textures();

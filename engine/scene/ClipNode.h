@@ -25,6 +25,10 @@ protected:
     void drawFamily(Renderer& renderer, const DrawState& state) override;
 
 private:
+    // A stencil that is also somebody's child enters and leaves with its parent.
+    bool ownsStencilLife() const;
+    bool hasVisibleChild() const;
+
     Ref<Node> stencil_;
     float alphaThreshold_ = 1;
     bool inverted_ = false;

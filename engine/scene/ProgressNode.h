@@ -28,7 +28,12 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    enum class Shape { Bar, Clockwise, Anticlockwise };
+
     Ref<Sprite> sprite_;
+    Shape shape_ = Shape::Bar;
+    Vec2 midpoint_;
+    Vec2 changeRate_;
     float percent_ = 0;
 };
 

@@ -21,6 +21,10 @@ public:
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    std::vector<Vertex> triangles_;
+    float lineWidth_ = 2;
 };
 
 } // namespace engine

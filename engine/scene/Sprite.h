@@ -53,6 +53,9 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    // The texture rectangle, running backward along a flipped axis.
+    Rect sourceRect() const;
+
     Ref<SpriteFrame> frame_;
     Ref<Texture> texture_;
     Ref<Program> program_;

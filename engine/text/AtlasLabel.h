@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class SpriteFrame;
+
 class AtlasLabel : public Label {
 public:
     // Never null. `first` is the character of the first cell; characters beyond the strip are blank.
@@ -15,6 +17,11 @@ public:
 protected:
     void textChanged() override;
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<SpriteFrame> strip_;
+    Size cell_;
+    char first_ = '0';
 };
 
 } // namespace engine

@@ -1,9 +1,12 @@
 // Text in a bitmap font (BMFont text format). Characters that the font lacks are left out and reported.
 #pragma once
 
+#include "engine/render/Vertex.h"
 #include "engine/text/Label.h"
 
 namespace engine {
+
+class BitmapFont;
 
 class BitmapLabel : public Label {
 public:
@@ -19,6 +22,14 @@ public:
 protected:
     void textChanged() override;
     void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    float layOutLine(std::string_view line, float top);
+
+    Ref<BitmapFont> font_;
+    std::vector<Quad> quads_;
+    float spacing_ = 0;
+    float maxWidth_ = 0;
 };
 
 } // namespace engine

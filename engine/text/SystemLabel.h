@@ -3,7 +3,11 @@
 
 #include "engine/text/Label.h"
 
+#include <optional>
+
 namespace engine {
+
+class Texture;
 
 struct TextStyle {
     // A family, or an alias of setFontAlias. Empty is the default font.
@@ -44,7 +48,14 @@ protected:
     void draw(Renderer& renderer, const DrawState& state) override;
 
 private:
+    void paint(float pixelsPerPoint);
+
     TextStyle style_;
+    // Measured when first asked for, and painted when first drawn.
+    mutable std::optional<Size> measured_;
+    Ref<Texture> texture_;
+    Rect paintedBox_;
+    float paintedScale_ = 0;
 };
 
 // Makes a font name, or the empty one, stand for a description such as "Roboto Slab, Noto Sans Bold".

@@ -1,0 +1,122 @@
+#include "engine/render/Texture.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Codecs.h"
+#include "engine/render/GlContext.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+namespace {
+
+std::size_t bytesOfAllTextures = 0;
+
+Bitmap clearPixel() {
+    return {.width = 1, .height = 1, .premultiplied = true, .pixels = Bytes(4)};
+}
+
+// Premultiplied white under the given alpha, which every program can draw.
+Bytes toLuminanceAlpha(const Bytes& alphas) {
+    Bytes pairs(alphas.size() * 2);
+    for (std::size_t i = 0; i < alphas.size(); ++i)
+        pairs[2 * i] = pairs[2 * i + 1] = alphas[i];
+    return pairs;
+}
+
+GLuint makeTexture() {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return name;
+}
+
+} // namespace
+
+Texture::Texture() = default;
+
+Texture::Texture(Bitmap bitmap, std::string path) {
+    setPixels(std::move(bitmap));
+    path_ = std::move(path);
+}
+
+Texture::Texture(Size size, std::string path) : path_(std::move(path)) {
+    setSize(size, PixelFormat::Rgba);
+}
+
+Texture::~Texture() {
+    bytesOfAllTextures -= byteCount();
+    if (context_ == contextNumber())
+        glDeleteTextures(1, &name_);
+}
+
+void Texture::setPixels(Bitmap bitmap) {
+    if (!bitmap.isValid()) {
+        if (!bitmap.pixels.empty())
+            logError("refused a picture of %d x %d pixels", bitmap.width, bitmap.height);
+        bitmap = {};
+    }
+    setSize({bitmap.width, bitmap.height}, bitmap.format);
+    pixels_ = std::move(bitmap);
+    path_.clear();
+    uploaded_ = false;
+}
+
+void Texture::setSize(Size size, PixelFormat format) {
+    bytesOfAllTextures -= byteCount();
+    size_ = size;
+    format_ = format;
+    bytesOfAllTextures += byteCount();
+}
+
+std::size_t Texture::byteCount() const {
+    return static_cast<std::size_t>(size_.width * size_.height) * (format_ == PixelFormat::Rgba ? 4 : 2);
+}
+
+std::size_t Texture::totalBytes() {
+    return bytesOfAllTextures;
+}
+
+void Texture::upload() {
+    if (context_ != contextNumber()) {
+        context_ = contextNumber();
+        name_ = makeTexture();
+    } else if (uploaded_) {
+        return;
+    }
+    if (pixels_.pixels.empty())
+        pixels_ = path_.empty() ? clearPixel() : Bitmap::load(path_).value_or(clearPixel());
+    send(pixels_);
+    if (!path_.empty())
+        pixels_ = {};
+    uploaded_ = true;
+}
+
+void Texture::send(Bitmap& bitmap) {
+    const auto store = [&](GLenum format, const Bytes& bytes) {
+        glBindTexture(GL_TEXTURE_2D, name_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), bitmap.width, bitmap.height, 0, format,
+                     GL_UNSIGNED_BYTE, bytes.data());
+    };
+    if (bitmap.format == PixelFormat::Alpha) {
+        opaque_ = false;
+        store(GL_LUMINANCE_ALPHA, toLuminanceAlpha(bitmap.pixels));
+        return;
+    }
+    opaque_ = codecs::isOpaque(bitmap.pixels);
+    if (!std::exchange(bitmap.premultiplied, true) && !opaque_)
+        codecs::premultiply(bitmap.pixels);
+    store(GL_RGBA, bitmap.pixels);
+}
+
+void Texture::bind() {
+    upload();
+    glBindTexture(GL_TEXTURE_2D, name_);
+}
+
+} // namespace engine
