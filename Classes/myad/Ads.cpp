@@ -6,6 +6,7 @@
 #include "myad/AdsDelegate.h"
 #include "myad/GDPRSdk.h"
 #include "myad/PlatformDelegate.h"
+#include "myad/RewardGDPRDialog.h"
 #include "myad/VideoAdsHandler.h"
 
 using namespace engine;
@@ -43,7 +44,9 @@ void refuse(const std::string& event, const char* textKey) {
 }
 
 void showRewardPrompt(int digit) {
-    // WIRE(BasicDialog): create RewardGDPRDialog, setGDPRState(digit), show
+    auto* prompt = RewardGDPRDialog::create();
+    prompt->setGDPRState(digit);
+    prompt->show();
     GDPRSdk::getInstance()->updateGDPRState(digit + 1);
 }
 

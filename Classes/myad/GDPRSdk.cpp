@@ -83,12 +83,15 @@ int GDPRSdk::checkGDPRState() {
     if (getGDPRState() == 0 && isShowedGDPR())
         updateGDPRState(kFirstPrompt);
     const int digit = getGDPRState() % 10;
-    const bool due = digit >= kFirstPrompt && digit <= kLastPrompt && getGDPRState() / 10 != today();
-    return due ? digit : 0;
+    return isPrompt(digit) && getGDPRState() / 10 != today() ? digit : 0;
 }
 
 void GDPRSdk::updateGDPRState(int digit) {
     setGDPRState(today() * 10 + digit);
+}
+
+bool GDPRSdk::isPrompt(int digit) {
+    return digit >= kFirstPrompt && digit <= kLastPrompt;
 }
 
 int GDPRSdk::getGDPRReward(int digit) {

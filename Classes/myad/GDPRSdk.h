@@ -41,6 +41,7 @@ public:
     int checkGDPRState();
     // Notes that today has had its turn, and which prompt comes next.
     void updateGDPRState(int digit);
+    static bool isPrompt(int digit);
     // The rotate powers that a prompt offers.
     static int getGDPRReward(int digit);
 
