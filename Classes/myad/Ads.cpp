@@ -147,15 +147,9 @@ void requestOnce(Kind kind) {
     if (isRequested(kind))
         return;
     switch (kind) {
-    case Kind::Banner:
-        bridge().setBannerAdState(true);
-        return bridge().loadBannerAd();
-    case Kind::Interstitial:
-        bridge().setInterstitialAdState(true);
-        return bridge().loadInterstitialAd();
-    case Kind::Rewarded:
-        bridge().setRewardedAdState(true);
-        return bridge().loadRewardedAd();
+    case Kind::Banner: bridge().setBannerAdState(true); return bridge().loadBannerAd();
+    case Kind::Interstitial: bridge().setInterstitialAdState(true); return bridge().loadInterstitialAd();
+    case Kind::Rewarded: bridge().setRewardedAdState(true); return bridge().loadRewardedAd();
     }
 }
 

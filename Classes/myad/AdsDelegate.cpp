@@ -62,19 +62,19 @@ int CAdsDelegate::getRewardedAdErrCode() const {
 
 void CAdsDelegate::showRewardedAd() {
     isCurrentSceneActive_ = true;
-java_.call_Java_Void_Void("showRewardedAd");
+    java_.call_Java_Void_Void("showRewardedAd");
 }
 
 void CAdsDelegate::cleanRewardedCallbacks() {
     rewardedLoadedCallback.clear();
-rewardedCompletedCallback.clear();
-rewardedCanceledCallback.clear();
-rewardFailShowCallback.clear();
+    rewardedCompletedCallback.clear();
+    rewardedCanceledCallback.clear();
+    rewardFailShowCallback.clear();
 }
 
 void CAdsDelegate::loadAppOpenAd() {
     if (!std::exchange(appopenAdState_, true))
-java_.call_Java_Void_Void("loadAppOpenAd");
+        java_.call_Java_Void_Void("loadAppOpenAd");
 }
 
 void CAdsDelegate::setSupportAdmob(bool consented) {

@@ -30,11 +30,11 @@ void GameCenterPlatform::reConnectGameService() {
 
 void GameCenterPlatform::whenConnected(std::function<void()> action) {
     if (isConnected()) {
-action();
-return;
-}
-connectedCallback = std::move(action);
-connectForcely();
+        action();
+        return;
+    }
+    connectedCallback = std::move(action);
+    connectForcely();
 }
 
 void GameCenterPlatform::submitScore(const std::string& leaderboard, int score) {
@@ -67,7 +67,7 @@ void GameCenterPlatform::showAchievements() {
 
 void GameCenterPlatform::getAchievementInfos(std::function<void(std::string)> done) {
     achievementInfosCallback_ = std::move(done);
-java_.call_Java_Void_Void("getAchievementInfos");
+    java_.call_Java_Void_Void("getAchievementInfos");
 }
 
 void GameCenterPlatform::sendActivityEvent(const std::string& name, int value) {

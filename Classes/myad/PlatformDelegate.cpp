@@ -36,10 +36,10 @@ void CPlatformDelegate::doEventByName(const std::string& name) {
 
 void CPlatformDelegate::doEventFormat(const char* format, ...) {
     std::va_list arguments;
-va_start(arguments, format);
-const std::string name = formatList(format, arguments);
-va_end(arguments);
-doEventByName(name);
+    va_start(arguments, format);
+    const std::string name = formatList(format, arguments);
+    va_end(arguments);
+    doEventByName(name);
 }
 
 void CPlatformDelegate::doEventVaule(const std::string& name, int value) {
@@ -92,33 +92,35 @@ void CPlatformDelegate::doSendEmail() {
 
 void CPlatformDelegate::doShareText(const std::string& text, const std::function<void()>& closed) {
     shareClosedCallback_ = closed;
-java_.call_Java_Void_String("doShareText", text);
+    java_.call_Java_Void_String("doShareText", text);
 }
 
-void CPlatformDelegate::doShareImage(const std::string& first, const std::string& second, const std::string& third, const std::function<void()>& closed) {
+void CPlatformDelegate::doShareImage(const std::string& first, const std::string& second,
+                                     const std::string& third, const std::function<void()>& closed) {
     shareClosedCallback_ = closed;
-java_.call_Java_Void_String3("doShareImage", first, second, third);
+    java_.call_Java_Void_String3("doShareImage", first, second, third);
 }
 
 void CPlatformDelegate::onShareChooserClose() {
     // A copy, since the callback may share again.
-if (const auto closed = shareClosedCallback_)
-closed();
+    if (const auto closed = shareClosedCallback_)
+        closed();
 }
 
-bool CPlatformDelegate::doCopyPictureToPhoto(const std::string& path, const std::string& name, bool /*flag*/) {
+bool CPlatformDelegate::doCopyPictureToPhoto(const std::string& path, const std::string& name,
+                                             bool /*flag*/) {
     return java_.call_Java_Bool_String2("copyToPhoto", path, name);
 }
 
 float CPlatformDelegate::getPhoneSafeHeight() const {
     const Size window = visibleSize();
-const auto [shorter, longer] = std::minmax(window.width, window.height);
-return longer > 2 * shorter ? kSafeHeight : 0;
+    const auto [shorter, longer] = std::minmax(window.width, window.height);
+    return longer > 2 * shorter ? kSafeHeight : 0;
 }
 
 bool CPlatformDelegate::isDeviceIPhoneX() const {
     const Size window = visibleSize();
-return window.height / window.width >= 2.1f;
+    return window.height / window.width >= 2.1f;
 }
 
 void CPlatformDelegate::doSetHorizontalAlignment(EHAligment alignment) {

@@ -13,7 +13,9 @@ public:
     // Counted from entering the scene.
     int getTimeoutSeconds() const { return timeoutSeconds_; }
     void setTimeoutSeconds(int seconds) { timeoutSeconds_ = seconds; }
-    void setTimeoutCallback(const std::function<void(engine::Object*)>& callback) { timeoutCallback_ = callback; }
+    void setTimeoutCallback(const std::function<void(engine::Object*)>& callback) {
+        timeoutCallback_ = callback;
+    }
 
     void initListener();
     void removeListener();

@@ -1,12 +1,12 @@
 #include "drive/Game.h"
 
 #include "app/GameApplication.h"
+#include "myad/JavaCallbacks.h"
 
 namespace drive {
 
 Subject theGame() {
-    // WIRE(JavaCallbacks): give the subject its `report`, which fires a callback by name
-    return {createGameApplication, nullptr};
+    return {createGameApplication, javacallback::report};
 }
 
 } // namespace drive

@@ -20,7 +20,7 @@ constexpr const char* kTypeCode<std::string> = "Ljava/lang/String;";
 // The signature is spelled from the native types, so the two cannot disagree.
 template <class Result, class... Args>
 Result callStatic(const std::string& classPath, const char* method, const Args&... arguments) {
-    const std::string signature = (std::string("(") + ... + kTypeCode<Args>) + ")" + kTypeCode<Result>;
+    const std::string signature = (std::string("(") + ... + kTypeCode<Args>)+")" + kTypeCode<Result>;
     const engine::JavaCall call{classPath, method, signature, {engine::JavaValue(arguments)...}};
     if constexpr (std::is_void_v<Result>)
         engine::java().call(call);
@@ -46,11 +46,13 @@ void CJavaHelper::call_Java_Void_String(const char* method, const std::string& t
     callStatic<void>(classPath_, method, text);
 }
 
-void CJavaHelper::call_Java_Void_String2(const char* method, const std::string& first, const std::string& second) const {
+void CJavaHelper::call_Java_Void_String2(const char* method, const std::string& first,
+                                         const std::string& second) const {
     callStatic<void>(classPath_, method, first, second);
 }
 
-void CJavaHelper::call_Java_Void_String3(const char* method, const std::string& first, const std::string& second, const std::string& third) const {
+void CJavaHelper::call_Java_Void_String3(const char* method, const std::string& first,
+                                         const std::string& second, const std::string& third) const {
     callStatic<void>(classPath_, method, first, second, third);
 }
 
@@ -70,7 +72,8 @@ bool CJavaHelper::call_Java_Bool_String(const char* method, const std::string& t
     return callStatic<bool>(classPath_, method, text);
 }
 
-bool CJavaHelper::call_Java_Bool_String2(const char* method, const std::string& first, const std::string& second) const {
+bool CJavaHelper::call_Java_Bool_String2(const char* method, const std::string& first,
+                                         const std::string& second) const {
     return callStatic<bool>(classPath_, method, first, second);
 }
 

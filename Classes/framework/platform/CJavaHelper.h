@@ -12,14 +12,17 @@ public:
     void call_Java_Void_Bool(const char* method, bool value) const;
     void call_Java_Void_Int(const char* method, int value) const;
     void call_Java_Void_String(const char* method, const std::string& text) const;
-    void call_Java_Void_String2(const char* method, const std::string& first, const std::string& second) const;
-    void call_Java_Void_String3(const char* method, const std::string& first, const std::string& second, const std::string& third) const;
+    void call_Java_Void_String2(const char* method, const std::string& first,
+                                const std::string& second) const;
+    void call_Java_Void_String3(const char* method, const std::string& first, const std::string& second,
+                                const std::string& third) const;
     void call_Java_Void_StringInt(const char* method, const std::string& text, int value) const;
 
     bool call_Java_Bool_Void(const char* method) const;
     bool call_Java_Bool_Int(const char* method, int value) const;
     bool call_Java_Bool_String(const char* method, const std::string& text) const;
-    bool call_Java_Bool_String2(const char* method, const std::string& first, const std::string& second) const;
+    bool call_Java_Bool_String2(const char* method, const std::string& first,
+                                const std::string& second) const;
 
     std::string call_Java_String_Void(const char* method) const;
     std::string call_Java_String_String(const char* method, const std::string& text) const;

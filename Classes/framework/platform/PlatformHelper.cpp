@@ -39,7 +39,8 @@ void PlatformHelper::doEventByFormat(const char* format, ...) {
     doEventByName(name);
 }
 
-void PlatformHelper::doEventByValue(const std::string& name, const std::string& key, const std::string& value) {
+void PlatformHelper::doEventByValue(const std::string& name, const std::string& key,
+                                    const std::string& value) {
     java_.call_Java_Void_String3("doEventByValue", name, key, value);
 }
 
@@ -49,10 +50,12 @@ void PlatformHelper::doEventByValue(const std::string& name, const std::string& 
 
 void PlatformHelper::doEventByValue2(const std::string& name, const std::string& key1, int value1,
                                      const std::string& key2, int value2) {
-    doEventByParam(name, std::vector{key1, key2}, std::vector{std::to_string(value1), std::to_string(value2)});
+    doEventByParam(name, std::vector{key1, key2},
+                   std::vector{std::to_string(value1), std::to_string(value2)});
 }
 
-void PlatformHelper::doEventByParam(const std::string& name, const std::string& keys, const std::string& values) {
+void PlatformHelper::doEventByParam(const std::string& name, const std::string& keys,
+                                    const std::string& values) {
     java_.call_Java_Void_String3("doEventByParam", name, keys, values);
 }
 

@@ -21,8 +21,8 @@ public:
     [[gnu::format(printf, 2, 3)]] void doEventByFormat(const char* format, ...);
     void doEventByValue(const std::string& name, const std::string& key, const std::string& value);
     void doEventByValue(const std::string& name, const std::string& key, int value);
-    void doEventByValue2(const std::string& name, const std::string& key1, int value1, const std::string& key2,
-                         int value2);
+    void doEventByValue2(const std::string& name, const std::string& key1, int value1,
+                         const std::string& key2, int value2);
     // The keys and the values are each joined by "&".
     void doEventByParam(const std::string& name, const std::string& keys, const std::string& values);
     void doEventByParam(const std::string& name, const std::vector<std::string>& keys,
