@@ -44,6 +44,6 @@ public:
 private:
     eSceneType type_ = eSceneType::None;
     engine::Weak<engine::Node> currentLayer_;
-    engine::Ref<MainScene> scene_;
+    engine::Weak<MainScene> scene_;
     engine::Ref<LoadingView> loadingView_;
 };

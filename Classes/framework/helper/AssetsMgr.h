@@ -6,7 +6,6 @@
 #include "framework/helper/AssetIds.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -40,6 +39,7 @@ public:
     // common sheet and the loading view's own pictures.
     void unloadTextures();
 
+    void readSoundSetting();
     bool getSoundCanPlay() const { return soundOn_; }
     void setSoundCanPlay(bool on);
     void preloadAudio(Sound id);
@@ -60,12 +60,16 @@ public:
     engine::Timeline* createAnim(SceneFile id);
 
 private:
-    void readList(std::string_view list);
+    using FileList = std::vector<const char*>;
+
+    void readList();
 
     bool soundOn_ = true;
-    std::vector<std::string> sheets_;
-    std::vector<std::string> images_;
-    std::vector<std::string> sounds_;
-    std::vector<std::string> sceneFiles_;
+    // The text of the list, cut up in place. The file names point into it.
+    std::string listText_;
+    FileList sheets_;
+    FileList images_;
+    FileList sounds_;
+    FileList sceneFiles_;
     std::vector<engine::Bytes> sceneBytes_;
 };

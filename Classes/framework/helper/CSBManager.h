@@ -50,7 +50,5 @@ public:
     void printLog() const;
 
 private:
-    engine::Timeline* runTimeline(engine::Node* node, const std::string& path, Callback onEnd = {});
-
     std::map<std::string, engine::Bytes> files_;
 };

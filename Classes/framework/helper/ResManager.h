@@ -2,10 +2,7 @@
 // A texture is unloaded only when nothing but the cache holds it.
 #pragma once
 
-#include "engine/core/Bytes.h"
-
 #include <functional>
-#include <map>
 #include <string>
 
 namespace engine {
@@ -20,8 +17,6 @@ public:
     static ResManager* getInstance();
     // The sheet's path with ".png" for its extension; empty when it has none.
     static std::string textureOfSheet(const std::string& path);
-
-    ~ResManager();
 
     // Null when the file is missing.
     engine::Texture* toloadImage(const std::string& path);
@@ -41,13 +36,8 @@ public:
     void toloadArmatureAsync(const std::string& configPath, const Callback& onLoaded);
     void unloadArmature(const std::string& configPath);
     void unloadArmature(const std::string& configPath, const std::string& imagePath);
-    // Null unless it is loaded.
-    const engine::Bytes* findArmature(const std::string& configPath) const;
 
     // 0 when the cache has no such texture.
     int getTextureReferenceCount(const std::string& path) const;
     void printTextureCache(float delay);
-
-private:
-    std::map<std::string, engine::Bytes> armatures_;
 };

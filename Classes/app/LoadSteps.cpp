@@ -1,0 +1,60 @@
+#include "app/LoadSteps.h"
+
+#include "app/GameShopData.h"
+#include "engine/core/Log.h"
+#include "engine/render/FrameCache.h"
+#include "engine/storage/Files.h"
+#include "framework/helper/AssetsMgr.h"
+#include "framework/helper/MultiLanguageManager.h"
+
+using namespace engine;
+
+namespace {
+
+std::string letteringSheet(Language language) {
+    return format("textures/language/%s.plist", MultiLanguageManager::toString(language));
+}
+
+// A language without lettering of its own gets the English, never an empty title.
+void loadLanguage() {
+    MultiLanguageManager* languages = MultiLanguageManager::getInstance();
+    languages->init("db/language_support.json");
+    const std::string sheet = letteringSheet(languages->getCurLanguageType());
+    if (!files().exists(sheet) || !frames().addSheet(sheet))
+        frames().addSheet(letteringSheet(Language::English));
+}
+
+} // namespace
+
+void do_load_manager(LoadStep step) {
+    switch (step) {
+    case LoadStep::Language: loadLanguage(); break;
+    case LoadStep::PowerBoxes:
+        // WIRE(PowerBoxMgr): PowerBoxMgr::getInstance()->loadConfig();
+        break;
+    case LoadStep::ClassicPieces:
+        // WIRE(CellTypeMgr): CellTypeMgr::getInstance()->init("db/types.json");
+        break;
+    case LoadStep::PresetMaps:
+        // WIRE(LevelCellMgr): LevelCellMgr::getInstance()->init("db/levelMapInfos.json");
+        break;
+    case LoadStep::DailyChallenge:
+        // WIRE(DailyChallengeMgr): DailyChallengeMgr::getInstance()->loadConfig();
+        break;
+    case LoadStep::ChallengePieces:
+        // WIRE(ChallengeCellTypeMgr): ChallengeCellTypeMgr::getInstance()->init("db/typesChallenge.json");
+        break;
+    case LoadStep::Shop: GameShopData::getInstance()->init("db/shop.json"); break;
+    case LoadStep::RewardCoins:
+        // WIRE(GameLayerData): GameLayerData::getIntance()->initWithFile("db/rewardcoin.json");
+        break;
+    case LoadStep::EventPieces:
+        // WIRE(ActivityCellTypeMgr): ActivityCellTypeMgr::getInstance()->init("db/typesActivity.json");
+        break;
+    case LoadStep::JigsawLevels:
+        // WIRE(JigsawGameData): JigsawGameData::getInstance()->initData();
+        break;
+    case LoadStep::SceneFiles: AssetsMgr::getInstance()->reloadCSBFiles(); break;
+    case LoadStep::Timelines: AssetsMgr::getInstance()->reloadCSBAnim(); break;
+    }
+}
