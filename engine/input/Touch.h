@@ -19,10 +19,13 @@ struct Touch {
     Vec2 previous;
     Vec2 start;
     bool stopped = false;
+    bool seized = false;
 
     Vec2 delta() const { return location - previous; }
     // Keeps this one event from the listeners that have not had it yet.
     void stopPropagation() { stopped = true; }
+    // As it begins or moves: takes the whole touch for this listener, and cancels it for all others.
+    void seize() { seized = true; }
 };
 
 // Made by Node::addTouchListener.
@@ -34,6 +37,8 @@ struct TouchListener : Object {
     std::function<void(Touch&)> cancelled;
     bool swallows = false;
     bool enabled = true;
+    // Has its turn before the listeners of its node's children, instead of among them.
+    bool aheadOfChildren = false;
 };
 
 } // namespace engine

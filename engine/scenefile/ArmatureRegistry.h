@@ -1,6 +1,8 @@
 // The skeletal-animation descriptions that are loaded, by path. The engine keeps them and does not play them.
 #pragma once
 
+#include <set>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -11,6 +13,9 @@ public:
     bool add(std::string_view path);
     void remove(std::string_view path);
     bool has(std::string_view path) const;
+
+private:
+    std::set<std::string, std::less<>> paths_;
 };
 
 ArmatureRegistry& armatures();

@@ -3,11 +3,15 @@
 
 #include "engine/core/Bytes.h"
 
+#include <map>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace engine {
 
 class Timeline;
+struct TimelineData;
 
 class TimelineCache {
 public:
@@ -17,6 +21,9 @@ public:
 
     // A new timeline, after `add`; null when that fails. A file that has no timeline gives an empty one.
     Timeline* create(std::string_view name, ByteView file);
+
+private:
+    std::map<std::string, std::shared_ptr<const TimelineData>, std::less<>> parsed_;
 };
 
 TimelineCache& timelines();

@@ -7,6 +7,7 @@ namespace engine {
 
 class Button : public ImageView {
 public:
+    Button();
     // Never null. Without a pressed picture it keeps the normal one; without a disabled one it turns grey.
     static Button* create(std::string_view normal, std::string_view pressed = {},
                           std::string_view disabled = {});
@@ -14,7 +15,16 @@ public:
     void setPictures(std::string_view normal, std::string_view pressed = {}, std::string_view disabled = {});
     // While pressed it is drawn, children and all, this much larger: -0.05 shrinks it to 0.95. 0, the
     // default, is no zoom.
-    void setPressZoom(float zoom);
+    void setPressZoom(float zoom) { pressZoom_ = zoom; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+    void drawFamily(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Ref<SpriteFrame> pressedFrame_;
+    Ref<SpriteFrame> disabledFrame_;
+    float pressZoom_ = 0;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 namespace engine {
 
 class EditBox;
+class SystemLabel;
 
 class EditBoxDelegate {
 public:
@@ -18,6 +19,7 @@ public:
 
 class EditBox : public ImageView {
 public:
+    EditBox();
     // The background is nine-slice.
     static EditBox* create(Size size, std::string_view background);
 
@@ -26,11 +28,36 @@ public:
     void setFontSize(float size);
     void setTextColor(Color color);
     // Takes only digits and a leading minus.
-    void setNumeric(bool numeric);
+    void setNumeric(bool numeric) { numeric_ = numeric; }
     // In characters; 0 is no limit.
-    void setMaxLength(int length);
+    void setMaxLength(int length) { maxLength_ = length; }
     // Not owned.
-    void setDelegate(EditBoxDelegate* delegate);
+    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
+
+    bool isEditing() const { return editing_; }
+
+    void setSize(Size size) override;
+    void onExit() override;
+
+protected:
+    void onClick() override;
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void setEditing(bool editing);
+    void confirm();
+    void type(std::string_view typed);
+    void eraseLast();
+    bool admits(const std::string& text, std::string_view character) const;
+    void edit(const std::string& text);
+    void placeLabel();
+
+    Ref<SystemLabel> label_;
+    EditBoxDelegate* delegate_ = nullptr;
+    int maxLength_ = 0;
+    bool numeric_ = false;
+    bool editing_ = false;
+    bool caretShown_ = false;
 };
 
 } // namespace engine

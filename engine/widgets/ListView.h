@@ -13,6 +13,13 @@ public:
     void removeAllItems();
     std::vector<Node*> items() const;
     void setSpacing(float spacing);
+
+protected:
+    void arrange() override;
+
+private:
+    std::vector<Weak<Node>> items_;
+    float spacing_ = 0;
 };
 
 } // namespace engine

@@ -10,8 +10,14 @@ class LoadingBar : public ImageView, public Gauge {
 public:
     static LoadingBar* create(std::string_view picture, float percent = 100);
 
-    float percent() const override;
+    float percent() const override { return percent_; }
     void setPercent(float percent) override;
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    float percent_ = 100;
 };
 
 } // namespace engine
