@@ -2,7 +2,21 @@
 
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace engine {
+
+namespace {
+
+bool isAheadOfChildren(const TouchListener& listener) {
+    return listener.aheadOfChildren;
+}
+
+bool isAheadOfChildren(const KeyListener&) {
+    return false;
+}
+
+} // namespace
 
 template <class Listener>
 Listener* InputRouter::Receiver<Listener>::get() const {
@@ -11,12 +25,17 @@ Listener* InputRouter::Receiver<Listener>::get() const {
 
 template <class Listener>
 void InputRouter::gather(Node& node, std::vector<Receiver<Listener>>& frontToBack) {
+    const auto gatherOwn = [&](bool ahead) {
+        for (const auto& candidate : node.listeners())
+            if (auto* listener = dynamic_cast<Listener*>(candidate.get());
+                listener && isAheadOfChildren(*listener) == ahead)
+                frontToBack.push_back({&node, listener});
+    };
+    gatherOwn(true);
     std::size_t remaining = node.childCount();
     while (remaining > 0 && node.childAt(remaining - 1)->zOrder() >= 0)
         gather(*node.childAt(--remaining), frontToBack);
-    for (const auto& candidate : node.listeners())
-        if (auto* listener = dynamic_cast<Listener*>(candidate.get()))
-            frontToBack.push_back({&node, listener});
+    gatherOwn(false);
     while (remaining > 0)
         gather(*node.childAt(--remaining), frontToBack);
 }
@@ -57,6 +76,8 @@ void InputRouter::begin(Node& root, int finger, Vec2 location) {
         const bool claimed = listener->began(contact->touch);
         if (claimed)
             contact->claimants.push_back(receiver);
+        if (std::exchange(contact->touch.seized, false) && claimed)
+            return handOver(*contact, receiver);
         if (contact->touch.stopped || (claimed && listener->swallows))
             break;
     }
@@ -80,8 +101,20 @@ void InputRouter::follow(TouchPhase phase, int finger, Vec2 location) {
         TouchListener* listener = claimant.get();
         if (listener && listener->*callback)
             (listener->*callback)(touch);
+        if (std::exchange(touch.seized, false) && phase == TouchPhase::Moved)
+            return handOver(*contact, claimant);
         if (touch.stopped)
             break;
+    }
+}
+
+void InputRouter::handOver(Contact& contact, const Receiver<TouchListener>& taker) {
+    const TouchListener* winner = taker.listener;
+    Touch lost = contact.touch;
+    for (const auto& claimant : std::exchange(contact.claimants, {taker})) {
+        TouchListener* listener = claimant.get();
+        if (listener && listener != winner && listener->cancelled)
+            listener->cancelled(lost);
     }
 }
 

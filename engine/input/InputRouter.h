@@ -40,6 +40,7 @@ private:
 
     void begin(Node& root, int finger, Vec2 location);
     void follow(TouchPhase phase, int finger, Vec2 location);
+    static void handOver(Contact& contact, const Receiver<TouchListener>& taker);
 
     std::map<int, std::shared_ptr<Contact>> contacts_;
 };

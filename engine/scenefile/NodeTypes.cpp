@@ -62,8 +62,8 @@ Node* image(const SceneValue& from) {
 }
 
 Node* button(const SceneValue& from) {
-    return dressed(Button::create(pictureOf(from), from["pressed"].textOrEmpty(), from["disabled"].textOrEmpty()),
-                   from);
+    return dressed(
+        Button::create(pictureOf(from), from["pressed"].textOrEmpty(), from["disabled"].textOrEmpty()), from);
 }
 
 Node* checkBox(const SceneValue& from) {
@@ -130,7 +130,8 @@ Node* bitmapText(const SceneValue& from) {
 Node* atlasText(const SceneValue& from) {
     const std::string_view first = from["first"].textOrEmpty();
     const Size cell(from["cell"].at(0).number(1), from["cell"].at(1).number(1));
-    return AtlasLabel::create(pictureOf(from), cell, first.empty() ? '0' : first.front(), from["text"].textOrEmpty());
+    return AtlasLabel::create(pictureOf(from), cell, first.empty() ? '0' : first.front(),
+                              from["text"].textOrEmpty());
 }
 
 Node* furnished(Panel* panel, const SceneValue& from) {
@@ -148,8 +149,8 @@ Node* panel(const SceneValue& from) {
 
 Node* scrolling(ScrollView* view, const SceneValue& from) {
     if (const auto direction = from["direction"])
-        view->setDirection(choose<ScrollDirection>(
-            direction, {{"vertical", ScrollDirection::Vertical}, {"horizontal", ScrollDirection::Horizontal}}));
+        view->setDirection(choose<ScrollDirection>(direction, {{"vertical", ScrollDirection::Vertical},
+                                                               {"horizontal", ScrollDirection::Horizontal}}));
     view->setBounces(from["bounce"].flagOr(true));
     return furnished(view, from);
 }
@@ -186,10 +187,10 @@ Node* particles(const SceneValue& from) {
 using Maker = Node* (*)(const SceneValue&);
 
 constexpr std::pair<std::string_view, Maker> kTypes[] = {
-    {"node", plainNode},      {"sprite", sprite},   {"image", image},           {"button", button},
-    {"checkBox", checkBox},   {"text", text},       {"bitmapText", bitmapText}, {"atlasText", atlasText},
-    {"editBox", editBox},     {"slider", slider},   {"loadingBar", loadingBar}, {"panel", panel},
-    {"scroll", scroll},       {"list", list},       {"pages", pages},           {"clip", clip},
+    {"node", plainNode},      {"sprite", sprite}, {"image", image},           {"button", button},
+    {"checkBox", checkBox},   {"text", text},     {"bitmapText", bitmapText}, {"atlasText", atlasText},
+    {"editBox", editBox},     {"slider", slider}, {"loadingBar", loadingBar}, {"panel", panel},
+    {"scroll", scroll},       {"list", list},     {"pages", pages},           {"clip", clip},
     {"particles", particles},
 };
 

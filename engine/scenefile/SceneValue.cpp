@@ -102,7 +102,8 @@ SceneDocument::SceneDocument(ByteView file) : json_(std::make_unique<rapidjson::
     const std::string_view text(reinterpret_cast<const char*>(file.data()), file.size());
     fingerprint_ = std::hash<std::string_view>()(text);
     // Iterative, so that no depth of brackets can exhaust the stack.
-    json_->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(), text.size());
+    json_->Parse<rapidjson::kParseIterativeFlag | rapidjson::kParseValidateEncodingFlag>(text.data(),
+                                                                                         text.size());
     if (json_->HasParseError())
         throw MalformedScene(format("at byte %zu: %s", json_->GetErrorOffset(),
                                     rapidjson::GetParseError_En(json_->GetParseError())));

@@ -31,7 +31,8 @@ Node* rootAt(Node* target, const TimelineData& data) {
 
 } // namespace
 
-Timeline::Timeline(std::shared_ptr<const TimelineData> data) : data_(std::move(data)), last_(data_->lastFrame) {}
+Timeline::Timeline(std::shared_ptr<const TimelineData> data)
+    : data_(std::move(data)), last_(data_->lastFrame) {}
 
 void Timeline::play(bool loop) {
     play(0, lastFrame(), loop);

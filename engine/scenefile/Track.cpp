@@ -51,8 +51,16 @@ void Track::apply(Node& node, float frame) const {
 Track::Property Track::propertyOf(const SceneValue& keys) {
     using enum Property;
     static constexpr std::pair<std::string_view, Property> kNames[] = {
-        {"pos", Position},    {"x", X},         {"y", Y},             {"scale", Scale},     {"rotation", Rotation},
-        {"opacity", Opacity}, {"color", Color}, {"visible", Visible}, {"picture", Picture}, {"z", Z},
+        {"pos", Position},
+        {"x", X},
+        {"y", Y},
+        {"scale", Scale},
+        {"rotation", Rotation},
+        {"opacity", Opacity},
+        {"color", Color},
+        {"visible", Visible},
+        {"picture", Picture},
+        {"z", Z},
     };
     for (const auto& [name, property] : kNames)
         if (name == keys.name())
@@ -84,7 +92,9 @@ void Track::set(Node& node, const Key& from, const Key& to, float t) const {
     case Property::Y: node.setY(value.x); break;
     case Property::Scale: node.setScale(value.x, value.y); break;
     case Property::Rotation: node.setRotation(value.x); break;
-    case Property::Opacity: node.setOpacity(std::clamp(static_cast<int>(std::lround(value.x)), 0, 255)); break;
+    case Property::Opacity:
+        node.setOpacity(std::clamp(static_cast<int>(std::lround(value.x)), 0, 255));
+        break;
     case Property::Color: node.setColor(Color::mix(from.color, to.color, t)); break;
     case Property::Visible: node.setVisible(from.value.x != 0); break;
     case Property::Picture: showPicture(node, from.picture); break;

@@ -27,7 +27,8 @@ void CheckBox::onClick() {
 void CheckBox::draw(Renderer& renderer, const DrawState& state) {
     ImageView::draw(renderer, state);
     if (checked_ && mark_)
-        drawSliced(renderer, state, *mark_, Rect(size().middle() - mark_->size().middle(), mark_->size()), {});
+        drawSliced(renderer, state, *mark_, Rect(size().middle() - mark_->size().middle(), mark_->size()),
+                   {});
 }
 
 } // namespace engine

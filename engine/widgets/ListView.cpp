@@ -45,8 +45,9 @@ void ListView::arrange() {
     float used = 0;
     for (Node* item : present) {
         const Rect box = item->box();
-        const Vec2 corner = isVertical() ? Vec2((width() - box.width) / 2, innerSize().height - used - box.height)
-                                         : Vec2(used, (height() - box.height) / 2);
+        const Vec2 corner = isVertical()
+                                ? Vec2((width() - box.width) / 2, innerSize().height - used - box.height)
+                                : Vec2(used, (height() - box.height) / 2);
         item->setPosition(item->position() + corner - box.origin());
         used += along(box.size().extent()) + spacing_;
     }

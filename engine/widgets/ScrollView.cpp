@@ -127,8 +127,8 @@ void ScrollView::onTouchMoved(Touch& touch) {
         if (std::abs(along(travel_)) > std::max(kTapSlop, std::abs(across))) {
             beginDrag(touch);
             // The content sets off from rest instead of jumping by the slop.
-            distance = along(travel_) - std::copysign(std::max(kTapSlop, std::abs(along(travel_ - move))),
-                                                      along(travel_));
+            distance = along(travel_) -
+                       std::copysign(std::max(kTapSlop, std::abs(along(travel_ - move))), along(travel_));
         }
     }
     if (dragging_) {
