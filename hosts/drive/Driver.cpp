@@ -47,8 +47,6 @@ Driver::~Driver() {
 }
 
 void Driver::setScreenSize(int width, int height) {
-    if (std::min(width, height) < 1 || std::max(width, height) > kLargestSide)
-        throw Refusal(format("each side of the screen must be 1 to %d pixels", kLargestSide));
     width_ = width;
     height_ = height;
 }

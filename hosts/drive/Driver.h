@@ -36,8 +36,6 @@ struct Subject {
 
 class Driver {
 public:
-    static constexpr int kLargestSide = 4096;
-
     // The files, the key-value store and the clock can be used from here on, also before `start`.
     Driver(Subject subject, std::string dataFolder, std::string assetsFolder);
     Driver(const Driver&) = delete;

@@ -1,12 +1,11 @@
+#include "common/CommandLine.h"
 #include "drive/Game.h"
 #include "drive/Protocol.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
-#include "engine/storage/ProgramFolder.h"
 
 #include <charconv>
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 
 using namespace drive;
@@ -24,35 +23,6 @@ The commands are described in docs/drive.md.
   --assets DIR               the packaged files (assets, beside the program)
   --help                     this text
 )";
-
-// Each option's value by its name.
-using Options = std::map<std::string, std::string>;
-
-Options readOptions(std::span<char*> arguments) {
-    const std::set<std::string> known{"--data", "--size", "--seed", "--now", "--assets"};
-    Options options;
-    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
-        const std::string name = *next;
-        if (name == "--help")
-            return {{name, ""}};
-        if (!known.contains(name))
-            throw Refusal("unknown option " + name + "; try --help");
-        if (++next == arguments.end() || **next == '\0')
-            throw Refusal(name + " needs a value");
-        options[name] = *next;
-    }
-    if (!options.contains("--data"))
-        throw Refusal("--data DIR is required; try --help");
-    return options;
-}
-
-void applySize(Driver& driver, const std::string& text) {
-    int width = 0, height = 0;
-    char extra = 0;
-    if (std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2)
-        throw Refusal("--size needs WIDTHxHEIGHT, not " + text);
-    driver.setScreenSize(width, height);
-}
 
 void applySeed(Driver& driver, const std::string& text) {
     long long seed = 0;
@@ -73,16 +43,17 @@ void applyDate(Driver& driver, const std::string& text) {
         throw Refusal("--now needs a date such as 2024-03-05T12:00:00, not " + text);
 }
 
-void run(const Options& options) {
-    const std::string assets =
-        options.contains("--assets") ? options.at("--assets") : engine::assetsOfProgram();
-    if (!std::filesystem::is_directory(assets))
-        throw Refusal("there are no assets in " + assets);
-    Driver driver(theGame(), options.at("--data"), assets);
-    for (const auto& [name, apply] :
-         {std::pair{"--size", &applySize}, {"--seed", &applySeed}, {"--now", &applyDate}})
-        if (options.contains(name))
-            apply(driver, options.at(name));
+void run(const CommandLine& options) {
+    const auto dataFolder = options.value("--data");
+    if (!dataFolder)
+        throw Refusal("--data DIR is required; try --help");
+    Driver driver(theGame(), *dataFolder, options.assetsFolder());
+    if (const auto size = options.screenSize())
+        driver.setScreenSize(size->width, size->height);
+    if (const auto seed = options.value("--seed"))
+        applySeed(driver, *seed);
+    if (const auto date = options.value("--now"))
+        applyDate(driver, *date);
     serve(driver, std::cin, std::cout);
 }
 
@@ -93,8 +64,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     engine::setLogSink([](engine::LogLevel, const std::string& line) { std::cerr << line + '\n'; });
     try {
-        const Options options = readOptions({argv + 1, argv + argc});
-        if (options.contains("--help"))
+        const CommandLine options(argc, argv, {"--help"}, {"--data", "--size", "--seed", "--now", "--assets"});
+        if (options.has("--help"))
             std::cout << kUsage;
         else
             run(options);

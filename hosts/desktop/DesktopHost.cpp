@@ -1,0 +1,161 @@
+#include "desktop/DesktopHost.h"
+
+#include "app/GameApplication.h"
+#include "desktop/FramePacer.h"
+#include "desktop/StandIn.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFinger = 0;
+// A signal to end does not always wake the wait for an event.
+constexpr int kBackgroundWaitMillis = 250;
+
+// Where there is no device, the sound libraries complain at length on standard error.
+void openSoundQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened = mixer().open();
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    if (!opened)
+        logDebug("no sound: %s", SDL_GetError());
+}
+
+} // namespace
+
+DesktopHost::DesktopHost(Setup setup)
+    : setup_(std::move(setup)), application_(createGameApplication()),
+      window_(setup_.screen, application_->contextAttributes()) {}
+
+DesktopHost::~DesktopHost() {
+    installJava(nullptr);
+    standIn_.reset();
+    Stage::shutdown();
+}
+
+void DesktopHost::run() {
+    launch();
+    FramePacer pacer;
+    while (!stage().isQuitting()) {
+        const float dt = pacer.awaitFrame();
+        if (minimised_)
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMillis);
+        for (SDL_Event event; SDL_PollEvent(&event);)
+            handle(event);
+        if (!minimised_)
+            frame(dt);
+    }
+}
+
+void DesktopHost::launch() {
+    files().setPackagedRoot(setup_.assetsFolder);
+    if (!files().setWritableFolder(setup_.dataFolder))
+        throw std::runtime_error("cannot write to the folder " + setup_.dataFolder);
+    openSoundQuietly();
+    // WIRE(DesktopJava): make it here
+    standIn_ = std::make_unique<StandIn>();
+    installJava(standIn_.get());
+    if (!stage().launch(*application_, setup_.screen))
+        throw std::runtime_error("the game did not launch");
+    stage().view()->setViewport(window_.viewport());
+}
+
+void DesktopHost::frame(float dt) {
+    if (standIn_->coversGame())
+        cancelTouch();
+    standIn_->step(dt);
+    stage().step(dt);
+    stage().draw();
+    window_.present();
+}
+
+void DesktopHost::handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT: stage().quit(); break;
+    case SDL_WINDOWEVENT: handleWindowEvent(event.window.event); break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: handleKey(event.key); break;
+    case SDL_TEXTINPUT: stage().typeText(event.text.text); break;
+    case SDL_MOUSEMOTION: handleMouse(TouchPhase::Moved, event.motion.x, event.motion.y); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            handleMouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended,
+                        event.button.x, event.button.y);
+        break;
+    }
+}
+
+void DesktopHost::handleWindowEvent(int kind) {
+    switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: stage().view()->setViewport(window_.viewport()); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: cancelTouch(); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        minimised_ = true;
+        cancelTouch();
+        stage().enterBackground();
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        minimised_ = false;
+        stage().enterForeground();
+        break;
+    }
+}
+
+// The game acts on the back key's release, so it must not get the release of a press that it did not get.
+void DesktopHost::handleKey(const SDL_KeyboardEvent& event) {
+    const bool pressed = event.state == SDL_PRESSED;
+    const auto pass = [pressed](Key key) { pressed ? stage().pressKey(key) : stage().releaseKey(key); };
+    switch (event.keysym.sym) {
+    case SDLK_BACKSPACE: pass(Key::Backspace); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: pass(Key::Enter); break;
+    case SDLK_ESCAPE:
+        if (event.repeat)
+            break;
+        if (pressed && standIn_->coversGame())
+            standIn_->back();
+        else if (std::exchange(backHeld_, pressed) != pressed)
+            pass(Key::Back);
+        break;
+    }
+}
+
+// A touch begins only on the picture, and may then wander off it.
+void DesktopHost::handleMouse(TouchPhase phase, int x, int y) {
+    const View& view = *stage().view();
+    const Vec2 pixel = window_.toSurface(x, y);
+    if (phase == TouchPhase::Began) {
+        cancelTouch();
+        touching_ = view.viewport().contains(pixel) && !standIn_->coversGame();
+    }
+    if (!touching_)
+        return;
+    touching_ = phase != TouchPhase::Ended;
+    stage().touch(phase, kFinger, view.toPoints(pixel));
+}
+
+void DesktopHost::cancelTouch() {
+    if (std::exchange(touching_, false))
+        stage().cancelTouches();
+}
+
+} // namespace desktop
