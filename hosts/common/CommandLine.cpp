@@ -48,8 +48,8 @@ std::optional<Size> CommandLine::screenSize() const {
     char extra = 0;
     if (std::sscanf(text->c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 ||
         std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide)
-        throw std::runtime_error(format("--size needs WIDTHxHEIGHT, each from %d to %d, not %s", kSmallestSide,
-                                        kLargestSide, text->c_str()));
+        throw std::runtime_error(format("--size needs WIDTHxHEIGHT, each from %d to %d, not %s",
+                                        kSmallestSide, kLargestSide, text->c_str()));
     return Size(width, height);
 }
 

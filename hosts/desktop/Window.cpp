@@ -43,7 +43,8 @@ Size fittedToDisplay(Size wanted) {
     if (SDL_GetDisplayUsableBounds(0, &display) != 0)
         return wanted;
     const Size room = Size(display.w, display.h) * kShareOfDisplay;
-    return wanted.width <= room.width && wanted.height <= room.height ? wanted : letterbox(wanted, room).size();
+    return wanted.width <= room.width && wanted.height <= room.height ? wanted
+                                                                      : letterbox(wanted, room).size();
 }
 
 SDL_Window* openWindow(Size size, const ContextAttributes& attributes) {
@@ -116,7 +117,8 @@ Rect letterbox(Size shape, Size surface) {
     const float scale = std::min(surface.width / shape.width, surface.height / shape.height);
     const float width = std::max(std::round(shape.width * scale), 1.0f);
     const float height = std::max(std::round(shape.height * scale), 1.0f);
-    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width, height};
+    return {std::floor((surface.width - width) / 2), std::floor((surface.height - height) / 2), width,
+            height};
 }
 
 } // namespace desktop

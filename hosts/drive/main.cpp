@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     engine::setLogSink([](engine::LogLevel, const std::string& line) { std::cerr << line + '\n'; });
     try {
-        const CommandLine options(argc, argv, {"--help"}, {"--data", "--size", "--seed", "--now", "--assets"});
+        const CommandLine options(argc, argv, {"--help"},
+                                  {"--data", "--size", "--seed", "--now", "--assets"});
         if (options.has("--help"))
             std::cout << kUsage;
         else

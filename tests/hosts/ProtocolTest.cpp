@@ -33,7 +33,8 @@ protected:
     void recordTouches() {
         const auto record = [this](const char* phase) {
             return [this, phase](Touch& touch) {
-                touches.push_back(format("%s %g,%g #%d", phase, touch.location.x, touch.location.y, touch.finger));
+                touches.push_back(
+                    format("%s %g,%g #%d", phase, touch.location.x, touch.location.y, touch.finger));
                 return true;
             };
         };
@@ -50,10 +51,28 @@ protected:
 TEST_F(ProtocolTest, AMalformedCommandIsRefusedAndDoesNothing) {
     recordTouches();
     const auto before = Clock::nowMillis();
-    for (const char* line :
-         {"", "dance", "start", "wait", "wait -1", "wait nan", "wait 1 2", "skip 1e300", "down 1", "down 1 2 x",
-          "tap", "tap nobody", "tap inf 1", "drag 1 2 3", "back now", "put key", "put key {", "put key 1.5",
-          "put key [1]", "answer method", "report onNothing", "shot /proc/shot.png"})
+    for (const char* line : {"",
+                             "dance",
+                             "start",
+                             "wait",
+                             "wait -1",
+                             "wait nan",
+                             "wait 1 2",
+                             "skip 1e300",
+                             "down 1",
+                             "down 1 2 x",
+                             "tap",
+                             "tap nobody",
+                             "tap inf 1",
+                             "drag 1 2 3",
+                             "back now",
+                             "put key",
+                             "put key {",
+                             "put key 1.5",
+                             "put key [1]",
+                             "answer method",
+                             "report onNothing",
+                             "shot /proc/shot.png"})
         EXPECT_THAT(send(line), StartsWith(R"({"ok":false,"error":")")) << line;
     EXPECT_EQ(Clock::nowMillis(), before);
     EXPECT_TRUE(touches.empty());
@@ -112,7 +131,8 @@ TEST_F(ProtocolTest, TheTreeIsInDrawingOrder) {
 
 TEST_F(ProtocolTest, CallsAndSoundsAreListedOnce) {
     send(R"(answer remote:event "1-2")");
-    EXPECT_EQ(java().ask<std::string>({"a/B", "remote", "(Ljava/lang/String;IZ)Ljava/lang/String;", {"event", 3, true}}),
+    EXPECT_EQ(java().ask<std::string>(
+                  {"a/B", "remote", "(Ljava/lang/String;IZ)Ljava/lang/String;", {"event", 3, true}}),
               "1-2");
     data.write("audio/click.mp3", "sound");
     soundPlayer().play("audio/click.mp3");
