@@ -8,25 +8,41 @@
 namespace engine {
 
 namespace {
+
 constexpr std::size_t kMaxVertices = 8192;
+
+// Filtering doubles what a pixel costs a software rasteriser, so a picture as large as this is worth a draw
+// call of its own to go without.
+bool isLargeExact(const Batch::Piece& piece) {
+    constexpr float kLargePixels = 200'000;
+    return piece.exactPixels >= kLargePixels;
 }
+
+} // namespace
 
 Batch::Batch() {
     vertices_.reserve(kMaxVertices);
     indices_.reserve(kMaxVertices * 3 / 2);
 }
 
-bool Batch::accepts(const Material& material, std::size_t vertexCount) const {
-    return isEmpty() || (material == material_ && vertices_.size() + vertexCount <= kMaxVertices);
+bool Batch::accepts(const Piece& piece) const {
+    if (isEmpty())
+        return true;
+    const bool forcesFiltering = piece.exactPixels == 0 ? holdsLargeExact_ : !exact_ && isLargeExact(piece);
+    return piece.material == material_ && !forcesFiltering &&
+           vertices_.size() + piece.strip.size() <= kMaxVertices;
 }
 
-void Batch::addStrip(const Material& material, std::span<const Vertex> strip) {
+void Batch::add(const Piece& piece) {
     if (isEmpty()) {
-        material_ = material;
-        heldTexture_ = material.texture;
+        material_ = piece.material;
+        heldTexture_ = material_.texture;
     }
+    exact_ &= piece.exactPixels > 0;
+    holdsLargeExact_ |= isLargeExact(piece);
+
     const std::size_t first = vertices_.size();
-    for (const Vertex& vertex : strip) {
+    for (const Vertex& vertex : piece.strip) {
         vertices_.push_back(vertex);
         commonBits_.r &= vertex.color.r;
         commonBits_.g &= vertex.color.g;
@@ -51,6 +67,8 @@ void Batch::clear() {
     indices_.clear();
     heldTexture_ = nullptr;
     commonBits_ = kWhite;
+    exact_ = true;
+    holdsLargeExact_ = false;
 }
 
 } // namespace engine

@@ -12,6 +12,13 @@ namespace engine {
 
 class Batch {
 public:
+    struct Piece {
+        Material material;
+        std::span<const Vertex> strip;
+        // The pixels that it covers, if each shows exactly one texel; otherwise 0.
+        float exactPixels = 0;
+    };
+
     Batch();
 
     const Material& material() const { return material_; }
@@ -20,8 +27,11 @@ public:
     bool isUntinted() const { return commonBits_ == kWhite; }
     bool isSolid() const { return commonBits_.a == 255; }
 
-    bool accepts(const Material& material, std::size_t vertexCount) const;
-    void addStrip(const Material& material, std::span<const Vertex> strip);
+    // Whether every pixel shows exactly one texel, so that there is nothing to filter.
+    bool isExact() const { return exact_; }
+
+    bool accepts(const Piece& piece) const;
+    void add(const Piece& piece);
 
     // With the program, texture and blend that are current.
     void draw() const;
@@ -33,6 +43,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<std::uint16_t> indices_;
     Color commonBits_;
+    bool exact_ = true;
+    bool holdsLargeExact_ = false;
 };
 
 } // namespace engine

@@ -38,6 +38,21 @@ bool leavesNoTrace(Blend blend, std::span<const Vertex> vertices) {
            std::ranges::all_of(vertices, [](const Vertex& vertex) { return vertex.color == kClear; });
 }
 
+// So it is when the texture is only moved, and by whole pixels.
+bool showsTexelsExactly(std::span<const Vertex> vertices, const Texture& texture, Vec2 pixelsPerPoint) {
+    constexpr float kTolerance = 0.01f;
+    const auto shiftOf = [&](const Vertex& vertex) {
+        const Vec2 texel = vertex.texCoord * texture.size().extent();
+        return vertex.position * pixelsPerPoint - Vec2(texel.x, -texel.y);
+    };
+    const Vec2 first = shiftOf(vertices.front());
+    const Vec2 whole(std::round(first.x), std::round(first.y));
+    return std::ranges::all_of(vertices, [&](const Vertex& vertex) {
+        const Vec2 error = shiftOf(vertex) - whole;
+        return std::abs(error.x) < kTolerance && std::abs(error.y) < kTolerance;
+    });
+}
+
 // The surface starts opaque and every blend leaves it so, which blends by its alpha rely on.
 void applyBlend(const Batch& batch) {
     const Material& material = batch.material();
@@ -135,12 +150,15 @@ void Renderer::submit(const Material& material, std::span<Vertex> strip, const T
     clips_->cover(bounds);
 
     // Naming the standard program must not split a batch.
-    Material plain = material;
-    if (plain.program && plain.program == programs().find(shaders::kStandard))
-        plain.program = nullptr;
-    if (!batch_->accepts(plain, strip.size()))
+    Batch::Piece piece{material, strip};
+    if (material.program && material.program == programs().find(shaders::kStandard))
+        piece.material.program = nullptr;
+    const Vec2 scale = viewport_.size().extent() / points_.extent();
+    if (material.texture && !piece.material.program && showsTexelsExactly(strip, *material.texture, scale))
+        piece.exactPixels = bounds.width * scale.x * bounds.height * scale.y;
+    if (!batch_->accepts(piece))
         flush();
-    batch_->addStrip(plain, strip);
+    batch_->add(piece);
 }
 
 void Renderer::flush() {
@@ -148,7 +166,7 @@ void Renderer::flush() {
         return;
     const Material& material = batch_->material();
     if (material.texture)
-        material.texture->bind();
+        material.texture->bind(batch_->isExact() ? Filter::Nearest : Filter::Linear);
     applyProgram(material);
     applyBlend(*batch_);
     batch_->draw();

@@ -1,5 +1,6 @@
 // Turns draw commands into OpenGL ES 2.0 calls. Commands take effect in the order given; neighbours with
-// equal materials are gathered into one draw call. A steady frame allocates nothing.
+// equal materials are gathered into one draw call, unless a very large picture is cheaper on its own.
+// A steady frame allocates nothing.
 #pragma once
 
 #include "engine/render/Bitmap.h"

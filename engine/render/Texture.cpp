@@ -24,12 +24,16 @@ Bytes toLuminanceAlpha(const Bytes& alphas) {
     return pairs;
 }
 
+void applyFilter(Filter filter) {
+    const GLint mode = filter == Filter::Linear ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
+}
+
 GLuint makeTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
@@ -85,6 +89,7 @@ void Texture::upload() {
     if (context_ != contextNumber()) {
         context_ = contextNumber();
         name_ = makeTexture();
+        applyFilter(filter_);
     } else if (uploaded_) {
         return;
     }
@@ -114,9 +119,11 @@ void Texture::send(Bitmap& bitmap) {
     store(GL_RGBA, bitmap.pixels);
 }
 
-void Texture::bind() {
+void Texture::bind(Filter filter) {
     upload();
     glBindTexture(GL_TEXTURE_2D, name_);
+    if (std::exchange(filter_, filter) != filter)
+        applyFilter(filter);
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
-// A picture on the graphics card, with premultiplied alpha and linear filtering. It can always get its
-// pixels again, from its file or from a copy, so it outlives a lost context.
+// A picture on the graphics card, with premultiplied alpha. It can always get its pixels again, from its
+// file or from a copy, so it outlives a lost context.
 #pragma once
 
 #include "engine/core/Geometry.h"
@@ -9,6 +9,8 @@
 #include <string>
 
 namespace engine {
+
+enum class Filter { Linear, Nearest };
 
 class Texture : public Object {
 public:
@@ -29,7 +31,7 @@ public:
 
     // Sends the pixels to the card, unless they are there.
     void upload();
-    void bind();
+    void bind(Filter filter = Filter::Linear);
     // Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
 
@@ -44,6 +46,7 @@ private:
     std::string path_;
     Bitmap pixels_;
     PixelFormat format_ = PixelFormat::Rgba;
+    Filter filter_ = Filter::Linear;
     unsigned name_ = 0;
     // The context that the name belongs to.
     unsigned context_ = 0;
