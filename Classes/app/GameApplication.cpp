@@ -8,8 +8,10 @@
 #include "engine/render/ProgramCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
+#include "engine/text/SystemLabel.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/CStrinCfg.h"
+#include "framework/ui/Fonts.h"
 
 #include <cstdlib>
 
@@ -26,6 +28,14 @@ void chooseDesignResolution(View& view) {
         view.setDesignResolution(kTallDesign, FitPolicy::FixedWidth);
     else
         view.setDesignResolution(kShortDesign, FitPolicy::FixedHeight);
+}
+
+// The same faces as in the lettered pictures; each takes the scripts that those before it lack.
+void chooseLettering() {
+    constexpr std::string_view kLettering =
+        "Roboto Slab, Noto Sans Arabic, Noto Serif, WenQuanYi Micro Hei Bold";
+    setFontAlias("", kLettering);
+    setFontAlias(font::system, kLettering);
 }
 
 void buildStandardPrograms() {
@@ -59,6 +69,7 @@ bool GameApplication::onLaunch() {
     chooseDesignResolution(view ? *view : stage().createView());
     stage().setShowsStatistics(false);
     buildStandardPrograms();
+    chooseLettering();
 
     // In front, so that a downloaded file wins over the packaged one.
     files().addSearchPath(files().writableFolder(), true);

@@ -15,7 +15,8 @@ inline engine::Color quarters(int x, int y) {
     return y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kYellow);
 }
 
-inline std::string entry(const std::string& key, const std::string& value, const std::string& kind = "string") {
+inline std::string entry(const std::string& key, const std::string& value,
+                         const std::string& kind = "string") {
     return "<key>" + key + "</key><" + kind + ">" + value + "</" + kind + ">";
 }
 

@@ -19,7 +19,8 @@ protected:
 };
 
 TEST_F(PictureLoadingTest, TheIndexLeadsToASheetThatWasNotLoaded) {
-    data.write("textures/index.txt", "img/other.png\ttextures/none.plist\nimg/green.png\ttextures/ui.plist\n");
+    data.write("textures/index.txt",
+               "img/other.png\ttextures/none.plist\nimg/green.png\ttextures/ui.plist\n");
 
     show(Sprite::create("img/green.png"), {100, 100});
 

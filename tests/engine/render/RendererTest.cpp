@@ -17,7 +17,8 @@ protected:
 };
 
 TEST_F(RendererTest, AHundredSpritesOfOneSheetAreOneDrawCall) {
-    data.write("ui.plist", sheetFile("quarters.png", entry("red", "0 0 20 20") + entry("blue", "0 20 20 20")));
+    data.write("ui.plist",
+               sheetFile("quarters.png", entry("red", "0 0 20 20") + entry("blue", "0 20 20 20")));
     engine::frames().addSheet("ui.plist");
     for (int i = 0; i < 100; ++i) {
         Sprite* sprite = show(Sprite::create(i % 2 ? "red" : "blue"), Vec2(i % 10, i / 10) * 40.0f + 20.0f);

@@ -83,8 +83,9 @@ TEST_F(LabelTest, ArabicIsJoinedAndRunsFromRightToLeft) {
 }
 
 TEST_F(LabelTest, TextOfEveryScriptStaysInsideItsBox) {
-    for (const char* text : {"Donaudampfschifffahrtsgesellschaft", "a few short words that need several lines",
-                             "ضع القطع على اللوح لإكمال الصفوف", "把方块放到棋盘上填满整行或整列即可消除"}) {
+    for (const char* text :
+         {"Donaudampfschifffahrtsgesellschaft", "a few short words that need several lines",
+          "ضع القطع على اللوح لإكمال الصفوف", "把方块放到棋盘上填满整行或整列即可消除"}) {
         for (const bool singleLine : {false, true}) {
             showAlone(text, {.fontSize = 40, .box = {200, 80}, .singleLine = singleLine});
             const Rect ink = screenshot().inkBox();
@@ -122,7 +123,8 @@ TEST_F(LabelTest, OutlineAndShadowSurroundTheLetters) {
 }
 
 TEST_F(LabelTest, OddTextsAreDrawnWithoutComplaint) {
-    for (const std::string& text : {std::string("a\xff\xc3"), std::string("a\0b", 3), std::string(600, 'W')}) {
+    for (const std::string& text :
+         {std::string("a\xff\xc3"), std::string("a\0b", 3), std::string(600, 'W')}) {
         showAlone(text, {});
         EXPECT_GT(screenshot().inkBox().width, 0);
     }
