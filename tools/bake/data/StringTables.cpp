@@ -1,0 +1,116 @@
+#include "data/StringTables.h"
+
+#include "support/Files.h"
+#include "support/Package.h"
+#include "support/Problems.h"
+#include "support/Text.h"
+
+#include <glib.h>
+
+namespace bake {
+
+namespace {
+
+using Table = std::map<std::string, std::string>;
+
+const std::string english = "english";
+constexpr const char* translated = "english chinese chinese_tradition french italian german spanish russian "
+                                   "korean japanese portuguese arabic turkish vietnamese indonesian farsi";
+constexpr const char* untranslated = " dutch hungarian norwegian polish";
+
+std::string sourceOf(const std::string& language) {
+    return "strings/" + language + ".txt";
+}
+
+std::string withLineBreaks(std::string text) {
+    for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at))
+        text.replace(at, 2, "\n");
+    return text;
+}
+
+Table parse(const std::string& source) {
+    if (!g_utf8_validate(source.data(), std::ssize(source), nullptr))
+        throw Error("the file is not UTF-8");
+    Table table;
+    for (const std::string& line : split(source, "\n")) {
+        if (line.starts_with('#'))
+            continue;
+        const size_t equals = line.find('=');
+        const std::string key = trim(line.substr(0, equals));
+        const std::string text = equals == line.npos ? "" : trim(line.substr(equals + 1));
+        if (key.empty() || text.empty())
+            throw Error("\"" + line + "\" is not \"key = text\"");
+        if (!table.emplace(key, withLineBreaks(text)).second)
+            throw Error("the key " + key + " is there twice");
+    }
+    return table;
+}
+
+// The conversions of a printf format in their order, such as "ds".
+std::string placeholders(const std::string& text) {
+    std::string found;
+    for (size_t at = text.find('%'); at != text.npos; at = text.find('%', at + 1)) {
+        at = text.find_first_not_of("0123456789.", at + 1);
+        if (at == text.npos)
+            break;
+        if (std::string_view("dsfu").find(text[at]) != text.npos)
+            found += text[at];
+    }
+    return found;
+}
+
+void compare(const Table& base, const Table& table, const std::string& place, Problems& problems) {
+    for (const auto& [key, text] : base) {
+        if (!table.contains(key))
+            problems.add(place, "lacks the key " + key);
+        else if (placeholders(table.at(key)) != placeholders(text))
+            problems.add(place, "the placeholders of " + key + " differ from the English ones");
+    }
+    for (const auto& [key, text] : table)
+        if (!base.contains(key))
+            problems.add(sourceOf(english), "lacks the key " + key);
+}
+
+std::string toXml(const Table& table) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<string>\n";
+    for (const auto& [key, text] : table)
+        xml += "  <item key=\"" + escapeXml(key) + "\" value=\"" + escapeXml(text) + "\"/>\n";
+    return xml + "</string>\n";
+}
+
+} // namespace
+
+std::vector<std::string> StringTables::pictureLanguages() {
+    return words(std::string(translated) + untranslated);
+}
+
+void StringTables::load(const std::string& source, Problems& problems) {
+    for (const std::string& language : words(translated)) {
+        Table& table = tables_[language];
+        const std::string place = sourceOf(language);
+        if (problems.attempt(place, [&] { table = parse(readFile(source + "/" + place)); }))
+            compare(tables_[english], table, place, problems);
+        else if (language == english)
+            return;
+    }
+}
+
+void StringTables::write(Package& package) const {
+    for (const auto& [language, table] : tables_)
+        package.add("db/language/" + language + ".xml", toXml(table));
+    package.add("config/strMap.xml", toXml(tables_.at(english)));
+}
+
+bool StringTables::has(const std::string& key) const {
+    return tables_.at(english).contains(key);
+}
+
+const std::string& StringTables::text(const std::string& language, const std::string& key) const {
+    if (!has(key))
+        throw Error("no text key " + key);
+    const auto table = tables_.find(language);
+    const bool isTranslated = table != tables_.end() && table->second.contains(key);
+    return (isTranslated ? table->second : tables_.at(english)).at(key);
+}
+
+} // namespace bake
