@@ -2,6 +2,7 @@
 
 #include "app/LayerMgr.h"
 #include "engine/actions/Actions.h"
+#include "engine/scene/Stage.h"
 #include "engine/text/BitmapLabel.h"
 #include "framework/helper/TextUtils.h"
 #include "framework/ui/AnimateCsb.h"
@@ -43,6 +44,20 @@ void BasicDialog::bindCsb(SceneFile id) {
     initWithAssetsId(id, false);
     if (rootNode_)
         rootNode_->run(popIn());
+}
+
+Node* BasicDialog::createPanel() {
+    createMask(0, false);
+    Node* panel = add(Node::create(), visibleSize().middle());
+    panel->run(popIn());
+    return panel;
+}
+
+Node* BasicDialog::createFramedPanel(Node* frame, float frameY, std::string_view titlePicture, float titleY) {
+    Node* panel = createPanel();
+    panel->add(frame, {0, frameY});
+    panel->add(Sprite::create(titlePicture), {0, titleY});
+    return panel;
 }
 
 void BasicDialog::createShopBtn(Node* parent, float y) {

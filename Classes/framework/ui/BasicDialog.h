@@ -23,6 +23,10 @@ public:
 protected:
     // The mask, and the scene file popping in over it.
     void bindCsb(SceneFile id);
+    // For a view built in code: the mask, and over it an empty node in the middle of the screen, popping in.
+    Node* createPanel();
+    // Such a panel with a frame and a lettered title in it, each at its height above the panel's origin.
+    Node* createFramedPanel(Node* frame, float frameY, std::string_view titlePicture, float titleY);
 
     // The shop button and the coin bar, on either side of the parent's origin.
     void createShopBtn(Node* parent, float y);

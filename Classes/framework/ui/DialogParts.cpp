@@ -1,0 +1,27 @@
+#include "framework/ui/DialogParts.h"
+
+#include "engine/text/SystemLabel.h"
+#include "framework/ui/Fonts.h"
+
+using namespace engine;
+
+SystemLabel* createDialogText(std::string_view text, float fontSize, Size area, Vec2 shadowOffset) {
+    return SystemLabel::create(text, {.font = font::system,
+                                      .fontSize = fontSize,
+                                      .color = {255, 230, 155},
+                                      .shadowColor = {131, 52, 17},
+                                      .shadowOffset = shadowOffset,
+                                      .box = area});
+}
+
+Sprite* addCentered(Node* parent, std::string_view picture) {
+    return parent->add(Sprite::create(picture), parent->size().middle());
+}
+
+MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySprite::Callback callback,
+                            EClickEffect effect) {
+    MySprite* button = MySprite::createWithSpriteFrameName(plate, std::move(callback), effect);
+    if (button)
+        addCentered(button, icon)->setName("sign");
+    return button;
+}

@@ -1,0 +1,29 @@
+// The pieces of the dialogs that are put together in code.
+#pragma once
+
+#include "framework/ui/MySprite.h"
+
+namespace engine {
+class SystemLabel;
+}
+
+namespace picture {
+
+inline constexpr char greenPlate[] = "img/common/btn_green.png";
+inline constexpr char redPlate[] = "img/common/btn_red.png";
+inline constexpr char yesIcon[] = "img/common/btn_icon_yes.png";
+inline constexpr char noIcon[] = "img/common/btn_icon_no.png";
+
+} // namespace picture
+
+// Cream lettering with a brown shadow, centred in `area`. It wraps to the area's width and, unless the height
+// is 0, shrinks to fit it; an empty area leaves it on one line.
+engine::SystemLabel* createDialogText(std::string_view text, float fontSize, engine::Size area = {},
+                                      engine::Vec2 shadowOffset = {0, -1});
+
+// A sprite of the picture in the middle of `parent`.
+engine::Sprite* addCentered(engine::Node* parent, std::string_view picture);
+
+// A plate with an icon in its middle, which is named "sign". Null when the plate's picture is missing.
+MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySprite::Callback callback,
+                            EClickEffect effect = EClickEffect::Scale);
