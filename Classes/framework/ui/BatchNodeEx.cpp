@@ -56,7 +56,8 @@ void BatchNodeEx::draw(Renderer& renderer, const DrawState& state) {
     drawQuads(renderer, state, quads_, sprite_->blend());
 }
 
-void BatchNodeEx::drawQuads(Renderer& renderer, const DrawState& state, std::span<const Quad> quads, Blend blend) {
+void BatchNodeEx::drawQuads(Renderer& renderer, const DrawState& state, std::span<const Quad> quads,
+                            Blend blend) {
     if (quads.empty() || !sprite_->texture() || !renderer.isOnScreen(state.transform, size()))
         return;
     Material material = sprite_->material();

@@ -64,7 +64,9 @@ void ClippingNodeEx::addHoldNode(Node* node) {
 void ClippingNodeEx::drawFamily(Renderer& renderer, const DrawState& state) {
     if (!stencil_)
         return Widget::drawFamily(renderer, state);
-    renderer.pushMask({inverted_, alphaThreshold_}, [&] { stencil_->visit(renderer, {state.transform, kWhite}); });
+    renderer.pushMask({inverted_, alphaThreshold_}, [&] {
+        stencil_->visit(renderer, {state.transform, kWhite});
+    });
     Widget::drawFamily(renderer, state);
     renderer.popMask();
 }

@@ -1,5 +1,5 @@
-// Shows its children only inside its holes or, inverted, everywhere else. Holes are rectangles, circles and the
-// opaque pixels of nodes, all in this node's space. Made with engine::create.
+// Shows its children only inside its holes or, inverted, everywhere else. Holes are rectangles, circles and
+// the opaque pixels of nodes, all in this node's space. Made with engine::create.
 #pragma once
 
 #include "engine/widgets/Widget.h"

@@ -38,7 +38,8 @@ bool flyCoins(Node* parent, const CoinFlight& flight) {
 }
 
 std::function<void()> lightBurst(Node* parent, Vec2 position, int zOrder) {
-    return [parent = Weak(parent), position, zOrder] { AnimateCsb::createPropLight(position, parent, zOrder); };
+    return
+        [parent = Weak(parent), position, zOrder] { AnimateCsb::createPropLight(position, parent, zOrder); };
 }
 
 std::function<void()> lightBurst(Node* parent, int zOrder) {
@@ -48,7 +49,8 @@ std::function<void()> lightBurst(Node* parent, int zOrder) {
 void countCoins(BitmapLabel* label, float delay, int from, int to, std::function<void()> onCounted) {
     if (label) {
         label->stopAllActions();
-        label->run(sequence(wait(delay), CoinFromTo::create(kCountTime, from, to), callIfSet(std::move(onCounted))));
+        label->run(
+            sequence(wait(delay), CoinFromTo::create(kCountTime, from, to), callIfSet(std::move(onCounted))));
     } else if (onCounted) {
         onCounted();
     }

@@ -34,6 +34,7 @@ bool flyCoins(engine::Node* parent, const CoinFlight& flight);
 std::function<void()> lightBurst(engine::Node* parent, engine::Vec2 position, int zOrder);
 std::function<void()> lightBurst(engine::Node* parent, int zOrder);
 
-// In place of the label's other actions: waits, counts for 0.4 s, then calls `onCounted`. Without a label, that
-// call comes at once.
-void countCoins(engine::BitmapLabel* label, float delay, int from, int to, std::function<void()> onCounted = {});
+// In place of the label's other actions: waits, counts for 0.4 s, then calls `onCounted`. Without a label,
+// that call comes at once.
+void countCoins(engine::BitmapLabel* label, float delay, int from, int to,
+                std::function<void()> onCounted = {});

@@ -102,24 +102,12 @@ void MyProgressTimer::updateProgressWithTL() {
     const float base = cropping_ / height();
     float t = 0;
     switch (percentToStepWithTL(t)) {
-    case Step::Empty:
-        strip_.assign(5, {0, base});
-        break;
-    case Step::FirstEdge:
-        strip_ = {{1, base}, {1, t}, {x, base}, {x, t}, {x, t}};
-        break;
-    case Step::IntoCorner:
-        strip_ = {{1, base}, {1, t}, {x, base}, {x, y}, {x, y}};
-        break;
-    case Step::OutOfCorner:
-        strip_ = {{1, base}, {x, base}, {1, 1}, {x, y}, {t, 1}};
-        break;
-    case Step::SecondEdge:
-        strip_ = {{1, base}, {1, 1}, {t, base}, {t, 1}, {t, 1}};
-        break;
-    case Step::Full:
-        strip_ = {{0, base}, {1, base}, {0, 1}, {1, 1}, {1, 1}};
-        break;
+    case Step::Empty: strip_.assign(5, {0, base}); break;
+    case Step::FirstEdge: strip_ = {{1, base}, {1, t}, {x, base}, {x, t}, {x, t}}; break;
+    case Step::IntoCorner: strip_ = {{1, base}, {1, t}, {x, base}, {x, y}, {x, y}}; break;
+    case Step::OutOfCorner: strip_ = {{1, base}, {x, base}, {1, 1}, {x, y}, {t, 1}}; break;
+    case Step::SecondEdge: strip_ = {{1, base}, {1, 1}, {t, base}, {t, 1}, {t, 1}}; break;
+    case Step::Full: strip_ = {{0, base}, {1, base}, {0, 1}, {1, 1}, {1, 1}}; break;
     }
 }
 
@@ -129,23 +117,11 @@ void MyProgressTimer::updateProgressWithLT() {
     const float top = (height() - cropping_) / height();
     float t = 0;
     switch (percentToStepWithLT(t)) {
-    case Step::Empty:
-        strip_.assign(5, {0, 0});
-        break;
-    case Step::FirstEdge:
-        strip_ = {{1, y}, {1, 0}, {t, y}, {t, 0}, {t, 0}};
-        break;
-    case Step::IntoCorner:
-        strip_ = {{1, y}, {1, 0}, {x, y}, {t, 0}, {t, 0}};
-        break;
-    case Step::OutOfCorner:
-        strip_ = {{1, y}, {1, 0}, {x, y}, {0, 0}, {0, t}};
-        break;
-    case Step::SecondEdge:
-        strip_ = {{1, t}, {1, 0}, {0, t}, {0, 0}, {0, 0}};
-        break;
-    case Step::Full:
-        strip_ = {{0, 0}, {1, 0}, {0, top}, {1, top}, {1, top}};
-        break;
+    case Step::Empty: strip_.assign(5, {0, 0}); break;
+    case Step::FirstEdge: strip_ = {{1, y}, {1, 0}, {t, y}, {t, 0}, {t, 0}}; break;
+    case Step::IntoCorner: strip_ = {{1, y}, {1, 0}, {x, y}, {t, 0}, {t, 0}}; break;
+    case Step::OutOfCorner: strip_ = {{1, y}, {1, 0}, {x, y}, {0, 0}, {0, t}}; break;
+    case Step::SecondEdge: strip_ = {{1, t}, {1, 0}, {0, t}, {0, 0}, {0, 0}}; break;
+    case Step::Full: strip_ = {{0, 0}, {1, 0}, {0, top}, {1, top}, {1, top}}; break;
     }
 }

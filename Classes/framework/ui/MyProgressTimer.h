@@ -1,5 +1,5 @@
-// Reveals a sprite along a road: one edge, a rounded corner and a second edge, in a band as wide as the corner's
-// radius. It starts at 0 percent.
+// Reveals a sprite along a road: one edge, a rounded corner and a second edge, in a band as wide as the
+// corner's radius. It starts at 0 percent.
 #pragma once
 
 #include "framework/ui/SpriteStrip.h"
@@ -21,8 +21,8 @@ public:
     void setCroppingH(float cropping);
     void updateProgress();
 
-    // The part of the road that has been reached; `t` becomes the place of the fill's front on the outer edge,
-    // as a fraction of the side that it is on.
+    // The part of the road that has been reached; `t` becomes the place of the fill's front on the outer
+    // edge, as a fraction of the side that it is on.
     Step percentToStepWithTL(float& t) const;
     Step percentToStepWithLT(float& t) const;
 

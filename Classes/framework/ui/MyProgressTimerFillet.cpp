@@ -82,7 +82,8 @@ void MyProgressTimerFillet::setSprite(Sprite* sprite) {
 }
 
 float MyProgressTimerFillet::insetOf(Vec2 fractions) const {
-    return std::max(std::clamp(fractions.x, 0.0f, 0.5f) * width(), std::clamp(fractions.y, 0.0f, 0.5f) * height());
+    return std::max(std::clamp(fractions.x, 0.0f, 0.5f) * width(),
+                    std::clamp(fractions.y, 0.0f, 0.5f) * height());
 }
 
 void MyProgressTimerFillet::setOrigin(Vec2 bottomLeft) {

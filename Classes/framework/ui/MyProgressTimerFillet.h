@@ -1,5 +1,5 @@
-// A countdown around a rounded rectangle: it hides the sprite's border clockwise from the top centre. The inside
-// of the picture shows only at 0 percent, and nothing at 100.
+// A countdown around a rounded rectangle: it hides the sprite's border clockwise from the top centre. The
+// inside of the picture shows only at 0 percent, and nothing at 100.
 #pragma once
 
 #include "framework/ui/SpriteStrip.h"
@@ -16,7 +16,8 @@ public:
 
     // Shows nothing until the next change of the percentage or the border.
     void setSprite(engine::Sprite* sprite);
-    // The inner corners of the border, in fractions of the size; the wider of the two insets counts for both axes.
+    // The inner corners of the border, in fractions of the size; the wider of the two insets counts for both
+    // axes.
     void setOrigin(engine::Vec2 bottomLeft);
     void setTop(engine::Vec2 topRight);
     void setPercentage(float percentage) override;

@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/SpriteFrame.h"
+#include "engine/widgets/Widget.h"
 #include "framework/helper/AssetsMgr.h"
 
 #include <cmath>
@@ -140,7 +141,7 @@ bool MySprite::shrinks() const {
 
 bool MySprite::onTouchBegan(const Touch& touch) {
     const Vec2 local = toLocal(touch.location);
-    if (!acceptsPress() || !hits(local))
+    if (!acceptsPress() || !hits(local) || isClippedAway(*this, touch.location))
         return false;
     pressPoint_ = local;
     cancelled_ = false;

@@ -50,8 +50,9 @@ ProgressNode* replaceBarToVertical(LoadingBar* bar, SpriteFrame* frame) {
     return vertical;
 }
 
-Sprite* createSlashOnNode(Node* node, std::string_view stencilFrame, std::string_view lightFrame, float sweepTime,
-                          float blinkTime, bool repeat, float pauseAfter, float delayBefore) {
+Sprite* createSlashOnNode(Node* node, std::string_view stencilFrame, std::string_view lightFrame,
+                          float sweepTime, float blinkTime, bool repeat, float pauseAfter,
+                          float delayBefore) {
     SpriteFrame* outline = frames().picture(stencilFrame);
     SpriteFrame* beam = frames().picture(lightFrame);
     if (!node || !outline || !beam)

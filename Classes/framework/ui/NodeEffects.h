@@ -1,4 +1,5 @@
-// Changes to the look of a node. Without the node or a frame that it needs, each does nothing and returns null.
+// Changes to the look of a node. Without the node or a frame that it needs, each does nothing and returns
+// null.
 #pragma once
 
 #include <string_view>
@@ -20,8 +21,8 @@ engine::ProgressNode* replaceBarToVertical(engine::LoadingBar* bar, engine::Spri
 
 // A light sweeps across the node, seen only over the opaque pixels of the stencil. It replaces the node's
 // earlier shine. Times are seconds; returns the light.
-engine::Sprite* createSlashOnNode(engine::Node* node, std::string_view stencilFrame, std::string_view lightFrame,
-                                  float sweepTime, float blinkTime, bool repeat, float pauseAfter,
-                                  float delayBefore);
+engine::Sprite* createSlashOnNode(engine::Node* node, std::string_view stencilFrame,
+                                  std::string_view lightFrame, float sweepTime, float blinkTime, bool repeat,
+                                  float pauseAfter, float delayBefore);
 
 } // namespace kelbu

@@ -77,7 +77,8 @@ void PopupView::flyItems(const Sprite& source, const Node& target, int type, int
     for (int i = 0; i < count; ++i) {
         Sprite* item = add(Sprite::create(source.frame()), start, kItemZ);
         item->setTag(type - 1);
-        item->run(sequence(wait(i * kItemInterval), together(bezierTo(kFlightTime, arc), scaleTo(0.1f, endScale)),
+        item->run(sequence(wait(i * kItemInterval),
+                           together(bezierTo(kFlightTime, arc), scaleTo(0.1f, endScale)),
                            call(&PopupView::playAddAnim), removeSelf()));
     }
 }
@@ -91,5 +92,6 @@ void PopupView::countUp(int index, float duration) {
     if (!label)
         return;
     label->stopAllActions();
-    label->run(sequence(wait(0.6f), TextTo<AtlasLabel>::create(duration, getTextNumber(index), kCountPrefix)));
+    label->run(
+        sequence(wait(0.6f), TextTo<AtlasLabel>::create(duration, getTextNumber(index), kCountPrefix)));
 }

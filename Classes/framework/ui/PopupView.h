@@ -1,7 +1,7 @@
-// The panel with the three power counts that slides in from the top while granted powers fly into it. Its user
-// makes it with engine::create, adds it at the screen's origin and runs show, fly and hide on it in sequence.
-// The counts are read when it enters the scene, and then change only by a flight.
-// A power's type is its number as a reward: 1 rotate, 2 refresh, 3 bomb; any other does nothing.
+// The panel with the three power counts that slides in from the top while granted powers fly into it. Its
+// user makes it with engine::create, adds it at the screen's origin and runs show, fly and hide on it in
+// sequence. The counts are read when it enters the scene, and then change only by a flight. A power's type is
+// its number as a reward: 1 rotate, 2 refresh, 3 bomb; any other does nothing.
 #pragma once
 
 #include "framework/ui/BasicDialog.h"

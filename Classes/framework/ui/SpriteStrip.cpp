@@ -64,5 +64,6 @@ void SpriteStrip::draw(Renderer& renderer, const DrawState& state) {
     vertices_.clear();
     for (const Vec2 point : strip_)
         vertices_.push_back(vertexAt(quad, point));
-    renderer.drawStrip({.texture = sprite_->texture(), .blend = sprite_->blend()}, vertices_, state.transform);
+    renderer.drawStrip({.texture = sprite_->texture(), .blend = sprite_->blend()}, vertices_,
+                       state.transform);
 }

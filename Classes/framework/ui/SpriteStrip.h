@@ -1,5 +1,5 @@
-// The base of the progress timers: it draws a part of a sprite as one triangle strip, whose points are given in
-// the sprite's unit square. It has the sprite's size, colour and opacity, and is anchored at its middle.
+// The base of the progress timers: it draws a part of a sprite as one triangle strip, whose points are given
+// in the sprite's unit square. It has the sprite's size, colour and opacity, and is anchored at its middle.
 #pragma once
 
 #include "engine/render/Vertex.h"

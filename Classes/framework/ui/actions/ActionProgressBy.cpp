@@ -31,7 +31,8 @@ void ActionProgressBy::update(float progress) {
 }
 
 float ActionProgressBy::formatPer(float progress) {
-    const float percent = progress == 1 ? endPercent_ : startPercent_ + (endPercent_ - startPercent_) * progress;
+    const float percent =
+        progress == 1 ? endPercent_ : startPercent_ + (endPercent_ - startPercent_) * progress;
     const int laps = static_cast<int>(percent / 100);
     if (laps > laps_) {
         const int before = std::exchange(laps_, laps);

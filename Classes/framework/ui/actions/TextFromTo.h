@@ -1,5 +1,5 @@
-// The base of an action that counts a label of the class `Text` from one number to another. It leaves a node of
-// any other class alone.
+// The base of an action that counts a label of the class `Text` from one number to another. It leaves a node
+// of any other class alone.
 #pragma once
 
 #include "engine/actions/Action.h"
