@@ -1,12 +1,7 @@
 // A picture under a warm lamp: its colours move toward cream, and its outline stays.
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 
 const vec3 kLamp = vec3(1.0, 0.95, 0.8);

@@ -1,12 +1,7 @@
 // A picture frosted over: its shades run from the blue of ice to the white of snow.
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 
 const vec3 kIce = vec3(0.45, 0.66, 0.9);

@@ -1,12 +1,7 @@
 // A soft blur: a square grid of samples, weighted less toward its rim.
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
 
-varying lowp vec4 v_fragmentColor;
-varying mediump vec2 v_texCoord;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
 uniform sampler2D u_texture;
 
 // The texture's size, and how far the blur reaches, in pixels.

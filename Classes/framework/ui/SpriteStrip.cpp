@@ -62,7 +62,7 @@ void SpriteStrip::draw(Renderer& renderer, const DrawState& state) {
     Quad quad = sprite_->quad();
     quad.topLeft.color = quad.topLeft.color * state.tint.premultiplied();
     vertices_.clear();
-    for (const Vec2 point : strip_)
+    for (const Vec2& point : strip_)
         vertices_.push_back(vertexAt(quad, point));
     renderer.drawStrip({.texture = sprite_->texture(), .blend = sprite_->blend()}, vertices_,
                        state.transform);
