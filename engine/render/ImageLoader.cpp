@@ -11,9 +11,15 @@ ImageLoader::ImageLoader()
 
 void ImageLoader::load(std::string path, Callback done) {
     callbacks_->push_back(std::move(done));
+    ++unfinished_;
     const std::lock_guard lock(mutex_);
     paths_.push_back(std::move(path));
     requested_.notify_one();
+}
+
+void ImageLoader::finishLoads() {
+    while (const int count = unfinished_)
+        unfinished_.wait(count);
 }
 
 std::optional<std::string> ImageLoader::nextPath(std::stop_token stop) {
@@ -37,6 +43,8 @@ void ImageLoader::work(std::stop_token stop) {
             callbacks->pop_front();
             done(std::move(bitmap));
         });
+        --unfinished_;
+        unfinished_.notify_one();
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -23,6 +24,8 @@ public:
     ImageLoader();
 
     void load(std::string path, Callback done);
+    // Waits until every result is posted, for a host whose runs must not depend on the machine's speed.
+    void finishLoads();
 
 private:
     std::optional<std::string> nextPath(std::stop_token stop);
@@ -34,6 +37,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any requested_;
     std::deque<std::string> paths_;
+    std::atomic<int> unfinished_ = 0;
     std::jthread thread_;
 };
 

@@ -12,10 +12,8 @@ std::string programFolder() {
 }
 
 std::string assetsOfProgram() {
-    const fs::path beside = programFolder() + "assets/";
-    const fs::path above = fs::path(programFolder() + "../assets/").lexically_normal();
     std::error_code ignored;
-    return !fs::is_directory(beside, ignored) && fs::is_directory(above, ignored) ? above : beside;
+    return fs::weakly_canonical(programFolder() + "assets", ignored) / "";
 }
 
 } // namespace engine

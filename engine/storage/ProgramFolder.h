@@ -7,7 +7,7 @@ namespace engine {
 
 // The folder of the running executable, ending in a slash.
 std::string programFolder();
-// The folder "assets" beside the executable or, for a build tree inside another, one level up.
+// The folder "assets" beside the executable, or what it is a link to.
 std::string assetsOfProgram();
 
 } // namespace engine

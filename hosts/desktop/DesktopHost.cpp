@@ -1,10 +1,10 @@
 #include "desktop/DesktopHost.h"
 
-#include "app/GameApplication.h"
 #include "desktop/FramePacer.h"
 #include "desktop/StandIn.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 
@@ -38,8 +38,8 @@ void openSoundQuietly() {
 
 } // namespace
 
-DesktopHost::DesktopHost(Setup setup)
-    : setup_(std::move(setup)), application_(createGameApplication()),
+DesktopHost::DesktopHost(std::unique_ptr<Application> application, Setup setup)
+    : setup_(std::move(setup)), application_(std::move(application)),
       window_(setup_.screen, application_->contextAttributes()) {}
 
 DesktopHost::~DesktopHost() {

@@ -28,7 +28,7 @@ public:
         engine::Size screen;
     };
 
-    explicit DesktopHost(Setup setup);
+    DesktopHost(std::unique_ptr<engine::Application> application, Setup setup);
     ~DesktopHost();
 
     // Until the window is closed, the process is told to end, or the game quits.

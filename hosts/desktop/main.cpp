@@ -1,3 +1,4 @@
+#include "app/GameApplication.h"
 #include "common/CommandLine.h"
 #include "desktop/DesktopHost.h"
 #include "engine/core/Log.h"
@@ -37,7 +38,7 @@ void play(const CommandLine& options) {
             [](engine::LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     const engine::Size screen = options.screenSize().value_or(kDefaultScreen);
     const std::string dataFolder = options.has("--data") ? *options.value("--data") : defaultDataFolder();
-    desktop::DesktopHost({options.assetsFolder(), dataFolder, screen}).run();
+    desktop::DesktopHost(createGameApplication(), {options.assetsFolder(), dataFolder, screen}).run();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Instance.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
@@ -97,8 +98,11 @@ Size Driver::screenSize() const {
 
 void Driver::frames(int count) {
     requireRunning();
-    for (; count > 0 && !hasQuit(); --count)
+    for (; count > 0 && !hasQuit(); --count) {
+        if (ImageLoader* loader = existingInstance<ImageLoader>())
+            loader->finishLoads();
         stage().step(Stage::kFrameInterval);
+    }
 }
 
 void Driver::wait(double seconds) {
