@@ -17,9 +17,9 @@ endfunction()
 # plankor_needs_assets(<target>): building the target brings the assets up to date too. The sanitized tree
 # bakes none: it reads those of the plain tree above it.
 function(plankor_needs_assets target)
-    if(NOT PLANKOR_SANITIZE AND EXISTS ${PROJECT_SOURCE_DIR}/tools/bake/CMakeLists.txt)
+    if(NOT PLANKOR_SANITIZE)
         add_dependencies(${target} assets)
-    elseif(PLANKOR_SANITIZE)
+    else()
         file(CREATE_LINK ../assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
     endif()
 endfunction()

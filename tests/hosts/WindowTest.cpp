@@ -70,8 +70,10 @@ void motion(int x, int y) {
 }
 
 void escape(bool down, bool repeat = false) {
-    push({.key = {
-              .type = down ? SDL_KEYDOWN : SDL_KEYUP, .state = down, .repeat = repeat, .keysym = {.sym = SDLK_ESCAPE}}});
+    push({.key = {.type = down ? SDL_KEYDOWN : SDL_KEYUP,
+                  .state = down,
+                  .repeat = repeat,
+                  .keysym = {.sym = SDLK_ESCAPE}}});
 }
 
 void windowEvent(Uint8 kind) {
@@ -88,7 +90,8 @@ Lines play(std::function<void()> script) {
         script();
         push({.type = SDL_QUIT});
     };
-    desktop::DesktopHost(std::make_unique<Witness>(heard, scriptThenQuit), {assetsOfProgram(), data.path(), {100, 200}})
+    desktop::DesktopHost(std::make_unique<Witness>(heard, scriptThenQuit),
+                         {assetsOfProgram(), data.path(), {100, 200}})
         .run();
     return heard;
 }
@@ -119,7 +122,8 @@ TEST(WindowTest, EscapeIsTheBackKeyAndLeavingTheWindowCancelsTheTouch) {
         windowEvent(SDL_WINDOWEVENT_MINIMIZED);
         windowEvent(SDL_WINDOWEVENT_RESTORED);
     });
-    EXPECT_THAT(heard, ElementsAre("press 6", "release 6", "down 1,1", "cancel 1,1", "background", "foreground"));
+    EXPECT_THAT(heard,
+                ElementsAre("press 6", "release 6", "down 1,1", "cancel 1,1", "background", "foreground"));
 }
 
 TEST(WindowTest, TheGameOpensOnASmallDisplayWithoutSoundAndSavesWhenItIsEnded) {
@@ -132,11 +136,10 @@ TEST(WindowTest, TheGameOpensOnASmallDisplayWithoutSoundAndSavesWhenItIsEnded) {
         kill -TERM $game
         wait $game
     )");
-    const ShellResult result =
-        runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\n"
-                 "export SDL_AUDIODRIVER=none-such XDG_DATA_HOME=" +
-                 home.path() + "\nxvfb-run -a -s '-screen 0 640x480x24' bash " + home.path("script") + " '" +
-                 assetsOfProgram() + "../plankor'");
+    const ShellResult result = runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\n"
+                                        "export SDL_AUDIODRIVER=none-such XDG_DATA_HOME=" +
+                                        home.path() + "\nxvfb-run -a -s '-screen 0 640x480x24' bash " +
+                                        home.path("script") + " '" + assetsOfProgram() + "../plankor'");
     EXPECT_EQ(result.exitCode, 0) << result.errors;
     EXPECT_EQ(result.output, "WIDTH=216\nHEIGHT=432\n");
 }
