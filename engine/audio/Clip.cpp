@@ -15,14 +15,22 @@ using Frame = std::array<std::int16_t, Clip::kChannels>;
 constexpr int kSilenceLevel = 64;
 // No encoder pads more than this, so a longer rest belongs to the sound.
 constexpr std::ptrdiff_t kLongestPadding = Clip::kSampleRate / 10;
+// The echo that an encoder puts before a sharp attack stays below this share of the peak.
+constexpr int kPreEchoDivisor = 32;
 
-bool isAudible(const Frame& frame) {
-    return std::ranges::any_of(frame, [](int sample) { return std::abs(sample) > kSilenceLevel; });
+int levelOf(const Frame& frame) {
+    return std::max(std::abs(frame[0]), std::abs(frame[1]));
+}
+
+std::ptrdiff_t framesUntilAbove(int level, auto begin, auto end) {
+    return std::find_if(begin, end, [level](const Frame& frame) { return levelOf(frame) > level; }) - begin;
 }
 
 std::span<Frame> withoutPadding(std::span<Frame> frames) {
-    const auto front = std::find_if(frames.begin(), frames.end(), isAudible) - frames.begin();
-    const auto back = std::find_if(frames.rbegin(), frames.rend(), isAudible) - frames.rbegin();
+    const int peak = levelOf(std::ranges::max(frames, {}, levelOf));
+    const auto front =
+        framesUntilAbove(std::max(kSilenceLevel, peak / kPreEchoDivisor), frames.begin(), frames.end());
+    const auto back = framesUntilAbove(kSilenceLevel, frames.rbegin(), frames.rend());
     if (front == std::ssize(frames))
         return frames;
     return {frames.begin() + std::min(front, kLongestPadding),
