@@ -14,6 +14,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void removeAllChildren() override;
+    engine::Node* topNode() const { return topNode_; }
 
 private:
     bool onTouchBegan(engine::Touch& touch);

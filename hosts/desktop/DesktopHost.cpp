@@ -1,7 +1,8 @@
 #include "desktop/DesktopHost.h"
 
+#include "app/GameApplication.h"
+#include "desktop/DesktopJava.h"
 #include "desktop/FramePacer.h"
-#include "desktop/StandIn.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Application.h"
@@ -36,6 +37,10 @@ void openSoundQuietly() {
         logDebug("no sound: %s", SDL_GetError());
 }
 
+bool copyToClipboard(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
 } // namespace
 
 DesktopHost::DesktopHost(std::unique_ptr<Application> application, Setup setup)
@@ -67,8 +72,7 @@ void DesktopHost::launch() {
     if (!files().setWritableFolder(setup_.dataFolder))
         throw std::runtime_error("cannot write to the folder " + setup_.dataFolder);
     openSoundQuietly();
-    // WIRE(DesktopJava): make it here
-    standIn_ = std::make_unique<StandIn>();
+    standIn_ = std::make_unique<DesktopJava>(copyToClipboard);
     installJava(standIn_.get());
     if (!stage().launch(*application_, setup_.screen))
         throw std::runtime_error("the game did not launch");
