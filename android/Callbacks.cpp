@@ -41,7 +41,8 @@ JNIEXPORT void Java_org_orbix_cpp_GameServiceLibrary_onUnFinished(JNIEnv*, jclas
     javacallback::onUnFinished();
 }
 
-JNIEXPORT void Java_org_orbix_cpp_GameServiceLibrary_onAchievementInfosCallback(JNIEnv* env, jclass, jstring list) {
+JNIEXPORT void Java_org_orbix_cpp_GameServiceLibrary_onAchievementInfosCallback(JNIEnv* env, jclass,
+                                                                                jstring list) {
     javacallback::onAchievementInfosCallback(jni::fromJava(env, list));
 }
 

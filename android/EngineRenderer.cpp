@@ -76,7 +76,8 @@ JNIEXPORT jintArray Java_org_orbix_engine_EngineRenderer_contextAttributes(JNIEn
 }
 
 JNIEXPORT jboolean Java_org_orbix_engine_EngineRenderer_launch(JNIEnv* env, jclass, jstring assetsFolder,
-                                                               jstring writableFolder, jint width, jint height) {
+                                                               jstring writableFolder, jint width,
+                                                               jint height) {
     if (run() || width <= 0 || height <= 0)
         return JNI_FALSE;
     files().setPackagedRoot(jni::fromJava(env, assetsFolder));

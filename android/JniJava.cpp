@@ -57,7 +57,8 @@ std::optional<JavaValue> JniJava::call(const JavaCall& call) {
 
     const LocalFrame frame(env);
     jclass type = env->FindClass(call.classPath.c_str());
-    jmethodID method = type ? env->GetStaticMethodID(type, call.method.c_str(), call.signature.c_str()) : nullptr;
+    jmethodID method =
+        type ? env->GetStaticMethodID(type, call.method.c_str(), call.signature.c_str()) : nullptr;
     if (clearException(env) || !method)
         return std::nullopt;
 

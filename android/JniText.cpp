@@ -18,7 +18,8 @@ jstring toJava(JNIEnv* env, std::string_view text) {
     env->SetByteArrayRegion(bytes, 0, size, reinterpret_cast<const jbyte*>(text.data()));
     jclass type = env->FindClass(kStringClass);
     jmethodID constructor = env->GetMethodID(type, "<init>", "([BLjava/lang/String;)V");
-    return static_cast<jstring>(frame.close(env->NewObject(type, constructor, bytes, env->NewStringUTF(kCharset))));
+    return static_cast<jstring>(
+        frame.close(env->NewObject(type, constructor, bytes, env->NewStringUTF(kCharset))));
 }
 
 std::string fromJava(JNIEnv* env, jstring text) {

@@ -69,15 +69,17 @@ void DesktopJava::answerDevice() {
 }
 
 void DesktopJava::answerRemoteValues() {
-    const auto lookUp = [values = RemoteValues::load()](const JavaCall& call) { return values[firstText(call)]; };
+    const auto lookUp = [values = RemoteValues::load()](const JavaCall& call) {
+        return values[firstText(call)];
+    };
     for (const char* method :
          {"getRemoteIntValue", "getRemoteFloatValue", "getRemoteBoolValue", "getRemoteStringValue"})
         define(method, lookUp);
 }
 
 void DesktopJava::answerAnalytics() {
-    for (const char* method : {"doEventByName", "doEventVaule", "doEventByValue", "doEventByParam", "doEventAdjust",
-                               "doEventFacebook", "sendActivityEvent"})
+    for (const char* method : {"doEventByName", "doEventVaule", "doEventByValue", "doEventByParam",
+                               "doEventAdjust", "doEventFacebook", "sendActivityEvent"})
         on(method, logEvent);
 }
 

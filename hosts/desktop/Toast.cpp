@@ -41,8 +41,8 @@ Toast::Toast(std::string_view text) {
     setPosition(visibleSize().width / 2, kBottom + plaque->height() / 2 - kRise);
     setCascadeOpacity(true);
     setOpacity(0);
-    run(sequence(together(fadeIn(0.15f), eased(Ease::BackOut, moveBy(0.25f, {0, kRise}))), wait(readingTime(*label)),
-                 fadeOut(0.25f), removeSelf()));
+    run(sequence(together(fadeIn(0.15f), eased(Ease::BackOut, moveBy(0.25f, {0, kRise}))),
+                 wait(readingTime(*label)), fadeOut(0.25f), removeSelf()));
 }
 
 } // namespace desktop

@@ -1,4 +1,5 @@
-// What the desktop shows in place of a rewarded video: two seconds of a card which says that there are no ads.
+// What the desktop shows in place of a rewarded video: two seconds of a card which says that there are no
+// ads.
 #pragma once
 
 #include "engine/scene/Node.h"
