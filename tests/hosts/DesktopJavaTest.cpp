@@ -10,6 +10,7 @@
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 
 using namespace engine;
 
@@ -67,7 +68,7 @@ TEST_F(DesktopJavaTest, AVideoIsATwoSecondCardThatEscapeCancels) {
     wait(3);
     EXPECT_EQ(answers, "rewarded cancelled ");
     EXPECT_FALSE(isShown("VideoCard"));
-    EXPECT_EQ(std::ranges::count_if(missing(), [](auto& name) { return name.find("host") != name.npos; }), 0);
+    EXPECT_THAT(missing(), testing::Not(testing::Contains(testing::HasSubstr("host"))));
 }
 
 TEST_F(DesktopJavaTest, EveryButtonAnswersInAToastThatOutlastsTheScreen) {
