@@ -108,6 +108,8 @@ Element Expander::expand(const Element& element, const Scope& scope, const Use* 
         return expandComponent(*component->second, {element, scope, use});
 
     const std::string& name = element.name;
+    if (name == "feDropShadow")
+        throw Error("librsvg draws nothing through <feDropShadow>; use the filter \"drop\"");
     if (!name.empty() && name != "inside" && !name.starts_with("fe") && !contains(svgElements, name))
         throw Error("no component or SVG element <" + name + ">");
     Element result = filledIn(element, scope);
