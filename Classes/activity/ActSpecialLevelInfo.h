@@ -22,8 +22,10 @@ struct _ActSpecialLevelInfo {
     };
 
     static constexpr std::array<SpecialLevel, 5> kBadges{{{2, 1}, {12, 2}, {26, 3}, {42, 4}, {64, 5}}};
-    static constexpr std::array<SpecialLevel, 7> kPictures{{{1, 1}, {11, 2}, {25, 3}, {39, 1}, {53, 2}, {63, 3}, {77, 1}}};
-    static constexpr std::array<SpecialLevel, 7> kRewards{{{6, 100}, {18, 150}, {34, 200}, {48, 250}, {56, 300}, {72, 400}, {80, 500}}};
+    static constexpr std::array<SpecialLevel, 7> kPictures{
+        {{1, 1}, {11, 2}, {25, 3}, {39, 1}, {53, 2}, {63, 3}, {77, 1}}};
+    static constexpr std::array<SpecialLevel, 7> kRewards{
+        {{6, 100}, {18, 150}, {34, 200}, {48, 250}, {56, 300}, {72, 400}, {80, 500}}};
 
     bool isOpenAt(std::time_t time) const { return start <= time && time < end; }
 

@@ -13,8 +13,9 @@ using GoalBytes = std::array<std::int8_t, ActivityConfigInfo::kMostGoals>;
 enum GoalCategory { kUnderItemGoal = 0, kBlockGoal = 1, kLockGoal = 2 };
 constexpr int kLockGoalBase = 70;
 
-constexpr int kKindsByNumber[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15, 16, 17, 18, 21, 22, 23,
-                                  24, 25, 28, 27, 26, 19, 20, 29, 32, 31, 30, 33, 34, 33, 34, 37, 38, 39, 40, 41, 12};
+constexpr int kKindsByNumber[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14,
+                                  15, 16, 17, 18, 21, 22, 23, 24, 25, 28, 27, 26, 19, 20,
+                                  29, 32, 31, 30, 33, 34, 33, 34, 37, 38, 39, 40, 41, 12};
 
 ActivityConfigInfo readRecord(ByteReader& reader) {
     ActivityConfigInfo info;
@@ -71,7 +72,8 @@ int ActivityConfigInfo::goalCodeOf(int type, int category) {
     case kUnderItemGoal: return ActivityLayers::kUnderBase + type;
     case kLockGoal: return kLockGoalBase + type;
     // Of these two blocks it is what they give that is counted.
-    case kBlockGoal: return type == ActivityLayers::kGivingBlock || type == ActivityLayers::kBigBlock ? type + 1 : type;
+    case kBlockGoal:
+        return type == ActivityLayers::kGivingBlock || type == ActivityLayers::kBigBlock ? type + 1 : type;
     default: return type;
     }
 }

@@ -111,8 +111,10 @@ void ActivityConfigMgr::download() {
 
 void ActivityConfigMgr::downloadActivity(int id, int version) {
     online_.state = State::Downloading;
-    notifications().observe(this, notice::activityUpdateSucc, [](Object* sender) { getInstance()->replaceOnlineActivity(sender); });
-    notifications().observe(this, notice::activityUpdateFail, [](Object* sender) { getInstance()->replaceOfflineActivity(sender); });
+    notifications().observe(this, notice::activityUpdateSucc,
+                            [](Object* sender) { getInstance()->replaceOnlineActivity(sender); });
+    notifications().observe(this, notice::activityUpdateFail,
+                            [](Object* sender) { getInstance()->replaceOfflineActivity(sender); });
 
     const std::string fileName = format("%d-%d.zip", id, version);
     const std::string url = Settings::get().resourceServer + "/Plankor/" + fileName;
@@ -165,7 +167,8 @@ int ActivityConfigMgr::getRewardInfo(int level) const {
 }
 
 int ActivityConfigMgr::getFrontPictureCellNum(int, int level) const {
-    return static_cast<int>(std::ranges::count_if(Announcement::kPictures, [level](const auto& picture) { return picture.level <= level; }));
+    return static_cast<int>(std::ranges::count_if(
+        Announcement::kPictures, [level](const auto& picture) { return picture.level <= level; }));
 }
 
 std::vector<std::vector<int>> ActivityConfigMgr::getAllBadgeInfo() const {
@@ -192,7 +195,8 @@ void ActivityConfigMgr::readCurrentActivity() {
 }
 
 void ActivityConfigMgr::saveCurrentActivity() const {
-    store().setString(kCurrentKey, format("%d-%d-%d-%d", saved_.eventId, saved_.activityId, saved_.levelSet, saved_.version));
+    store().setString(kCurrentKey, format("%d-%d-%d-%d", saved_.eventId, saved_.activityId, saved_.levelSet,
+                                          saved_.version));
 }
 
 void ActivityConfigMgr::loadHistoryData() {
@@ -200,7 +204,8 @@ void ActivityConfigMgr::loadHistoryData() {
     logDebug("ActivityConfigMgr::loadHistoryData %s", text.c_str());
     for (const std::string& part : split(text, "-")) {
         const std::optional<int> code = parseInt(part);
-        if (const auto reached = ActivityCode::decode(code.value_or(0)); code && reached.eventId <= ActivityCode::kLargestEventId)
+        if (const auto reached = ActivityCode::decode(code.value_or(0));
+            code && reached.eventId <= ActivityCode::kLargestEventId)
             history_[reached.eventId] = reached;
     }
 }
@@ -250,7 +255,8 @@ void ActivityConfigMgr::toloadLevelConfig(int set) {
         set = 1;
     for (ActivityConfigInfo& info : ActivityConfigInfo::parseSet(files().readBytes(levelFile(set))))
         levels_[info.level] = std::move(info);
-    for (auto& [level, sequence] : fixedCellInfo::parseSet(files().readText(format("activity/eventFixed_%d.txt", set))))
+    for (auto& [level, sequence] :
+         fixedCellInfo::parseSet(files().readText(format("activity/eventFixed_%d.txt", set))))
         fixedSequences_[level] = std::move(sequence);
 }
 

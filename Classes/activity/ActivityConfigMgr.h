@@ -1,5 +1,6 @@
 // The event schedule: which event runs, with which pack and level set, and how far the player has come in it
-// and in earlier ones. A pack that cannot be had is replaced by a built-in set, so an event always has levels.
+// and in earlier ones. A pack that cannot be had is replaced by a built-in set, so an event always has
+// levels.
 #pragma once
 
 #include "activity/ActSpecialLevelInfo.h"

@@ -33,7 +33,8 @@ void fillBigBlocks(Layers& layers, HitPoints rule) {
     for (int row = 0; row + 1 < Layers::kSide; ++row) {
         for (int col = 0; col + 1 < Layers::kSide; ++col) {
             std::int8_t& hitPoints = layers.blocks[Layers::indexOf(row + 1, col + 1)];
-            if (layers.blocks[Layers::indexOf(row, col)] == Layers::kBigBlock && (rule == HitPoints::Always || hitPoints == 0))
+            if (layers.blocks[Layers::indexOf(row, col)] == Layers::kBigBlock &&
+                (rule == HitPoints::Always || hitPoints == 0))
                 hitPoints = Layers::kBigBlockHitPoints;
         }
     }
@@ -121,7 +122,8 @@ void ActivityGameData::addTargetCache(int code, int amount) {
     } else {
         for (std::size_t goal = 0; goal < save_->goalCodes.size(); ++goal)
             if (save_->goalCodes[goal] == code)
-                save_->collected[goal] = std::clamp(saturatingAdd(save_->collected[goal], amount), 0, INT8_MAX);
+                save_->collected[goal] =
+                    std::clamp(saturatingAdd(save_->collected[goal], amount), 0, INT8_MAX);
     }
     if (result_ == Result::Won || !areGoalsReached())
         return;
@@ -159,7 +161,8 @@ int ActivityGameData::getBigBlockHp(int row, int col) const {
 
 int ActivityGameData::getTouchBlock() {
     // The save cannot count beyond a signed byte, so a longer sequence ends there.
-    if (!save_ || !fixedPieces_ || save_->nextFixedPiece >= std::min<std::ptrdiff_t>(std::ssize(fixedPieces_->numbers), INT8_MAX))
+    if (!save_ || !fixedPieces_ ||
+        save_->nextFixedPiece >= std::min<std::ptrdiff_t>(std::ssize(fixedPieces_->numbers), INT8_MAX))
         return kNoPiece;
     const int kind = fixedCellInfo::kindOf(fixedPieces_->numbers[save_->nextFixedPiece]);
     if (kind != kNoPiece)
@@ -204,14 +207,15 @@ void ActivityGameData::addTouchTarget(int code) {
 }
 
 void ActivityGameData::sendEvent(Event type) const {
-    static constexpr const char* kNames[] = {"activity_level_start", "activity_level_success", "activity_level_fail",
-                                             "activity_level_restart"};
+    static constexpr const char* kNames[] = {"activity_level_start", "activity_level_success",
+                                             "activity_level_fail", "activity_level_restart"};
     const auto index = static_cast<std::size_t>(type);
     if (index >= std::size(kNames))
         return;
     const ActivityConfigMgr* config = ActivityConfigMgr::getInstance();
-    PlatformHelper::getInstance()->doEventByValue2(kNames[index], "Activity_Level", config->getCurActivityLevel(),
-                                                   "Activity_ID", config->getCurActivityId());
+    PlatformHelper::getInstance()->doEventByValue2(kNames[index], "Activity_Level",
+                                                   config->getCurActivityLevel(), "Activity_ID",
+                                                   config->getCurActivityId());
 }
 
 ActivitySave ActivityGameData::freshSave() const {
@@ -232,8 +236,8 @@ bool ActivityGameData::canResume() const {
         return false;
     // With other goals than the level's, it could never be won.
     const ActivitySave fresh = freshSave();
-    return save_->activityId == ActivityConfigMgr::getInstance()->getCurActivityId() && save_->level == level_->level &&
-           save_->kind == fresh.kind && save_->goalCodes == fresh.goalCodes;
+    return save_->activityId == ActivityConfigMgr::getInstance()->getCurActivityId() &&
+           save_->level == level_->level && save_->kind == fresh.kind && save_->goalCodes == fresh.goalCodes;
 }
 
 void ActivityGameData::countRidingItems() {
@@ -243,7 +247,8 @@ void ActivityGameData::countRidingItems() {
     for (int goal = 0; goal < ActivityConfigInfo::kMostGoals; ++goal)
         if (const int code = save_->goalCodes[goal]; Layers::isRidingItem(code))
             riding_[code] = {static_cast<int>(std::ranges::count(save_->layers.blocks, code)),
-                             static_cast<int>(std::ranges::count(save_->trayItems, code)), level_->neededCount(goal)};
+                             static_cast<int>(std::ranges::count(save_->trayItems, code)),
+                             level_->neededCount(goal)};
 }
 
 bool ActivityGameData::areGoalsReached() const {

@@ -19,7 +19,8 @@ bool isBuildable(int block, int row, int col) {
 
 void ActivityLayers::repair() {
     for (int cell = 0; cell < kSide * kSide; ++cell) {
-        blocks[cell] = isBuildable(blocks[cell], cell / kSide, cell % kSide) ? std::max<int>(blocks[cell], 0) : kPlainBlock;
+        blocks[cell] = isBuildable(blocks[cell], cell / kSide, cell % kSide) ? std::max<int>(blocks[cell], 0)
+                                                                             : kPlainBlock;
         locks[cell] = std::clamp<int>(locks[cell], 0, kMostLocks);
         if (under[cell] < 0 || under[cell] > kLastUnderItem)
             under[cell] = 0;

@@ -21,9 +21,13 @@ struct ActivityLayers {
     // An item under the board is stored as its code less this.
     static constexpr int kUnderBase = 80;
 
-    static constexpr bool contains(int row, int col) { return row >= 0 && row < kSide && col >= 0 && col < kSide; }
+    static constexpr bool contains(int row, int col) {
+        return row >= 0 && row < kSide && col >= 0 && col < kSide;
+    }
     static constexpr int indexOf(int row, int col) { return row * kSide + col; }
-    static constexpr bool isRidingItem(int code) { return code >= kFirstRidingItem && code <= kLastRidingItem; }
+    static constexpr bool isRidingItem(int code) {
+        return code >= kFirstRidingItem && code <= kLastRidingItem;
+    }
 
     // Turns what the board could not build into the nearest thing that it can.
     void repair();

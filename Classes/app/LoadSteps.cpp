@@ -1,6 +1,7 @@
 #include "app/LoadSteps.h"
 
 #include "app/GameShopData.h"
+#include "challenge/DailyChallengeMgr.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "engine/storage/Files.h"
@@ -38,9 +39,7 @@ void do_load_manager(LoadStep step) {
     case LoadStep::PresetMaps:
         // WIRE(LevelCellMgr): LevelCellMgr::getInstance()->init("db/levelMapInfos.json");
         break;
-    case LoadStep::DailyChallenge:
-        // WIRE(DailyChallengeMgr): DailyChallengeMgr::getInstance()->loadConfig();
-        break;
+    case LoadStep::DailyChallenge: DailyChallengeMgr::getInstance()->loadConfig(); break;
     case LoadStep::ChallengePieces:
         // WIRE(ChallengeCellTypeMgr): ChallengeCellTypeMgr::getInstance()->init("db/typesChallenge.json");
         break;

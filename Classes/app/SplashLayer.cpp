@@ -1,5 +1,6 @@
 #include "app/SplashLayer.h"
 
+#include "activity/ActivityConfigMgr.h"
 #include "app/GameData.h"
 #include "app/SceneManager.h"
 #include "app/StoreKeys.h"
@@ -148,6 +149,6 @@ void SplashLayer::updateProgress(int percent) {
 void SplashLayer::enterNextScene() {
     if (!GameData::getInstance()->getIsToturialGuided())
         return SceneManager::getInstance()->replaceScene(eSceneType::Game, false);
-    // WIRE(ActivityConfigMgr): ActivityConfigMgr::getInstance()->init();
+    ActivityConfigMgr::getInstance()->init();
     SceneManager::getInstance()->replaceScene(eSceneType::Home, false);
 }

@@ -19,5 +19,6 @@ int ChallengeDate::monthKey(int year, int month) {
 }
 
 bool ChallengeDate::exists() const {
-    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month);
+    return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month);
 }

@@ -8,7 +8,6 @@
 #include "framework/helper/ByteReader.h"
 #include "framework/helper/ByteWriter.h"
 #include "framework/helper/TextUtils.h"
-#include "game/pieces/CellInfo.h"
 #include "myad/PlatformDelegate.h"
 
 #include <algorithm>
@@ -16,6 +15,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kPieceKinds = 42;
 
 constexpr char kChallengeTable[] = "db/DailyChallenge.txt";
 constexpr char kStatesKey[] = "challenge_states";
@@ -36,7 +37,9 @@ bool isPossibleBoard(const std::vector<int>& board) {
 }
 
 bool isPossibleTray(const std::vector<int>& tray) {
-    return std::ranges::all_of(tray, [](int kind) { return kind == ChallengeInfo::kEmptySlot || CellInfo::isKind(kind); });
+    return std::ranges::all_of(tray, [](int kind) {
+        return kind == ChallengeInfo::kEmptySlot || (kind >= 0 && kind < kPieceKinds);
+    });
 }
 
 std::vector<int> parseBoard(std::string_view text) {
@@ -95,14 +98,16 @@ void DailyChallengeMgr::loadChallengeConfig() {
         const std::vector<std::string> fields = split(record, "|");
         const ChallengeDate date = key_to_date(fields[0]);
         if (fields.size() >= 3 && date.exists())
-            challenges_[date.monthKey()][date.day] = {fields[0], std::max(toInt(fields[2]), 0), parseBoard(fields[1])};
+            challenges_[date.monthKey()][date.day] = {fields[0], std::max(toInt(fields[2]), 0),
+                                                      parseBoard(fields[1])};
     }
     fillMissingMonths();
 }
 
 void DailyChallengeMgr::fillMissingMonths() {
     const int lastMonth = std::max(ChallengeDate::today().monthKey(), kFirstMonth);
-    for (int key = kFirstMonth; key <= lastMonth; key = key % 100 < 12 ? key + 1 : (key / 100 + 1) * 100 + 1) {
+    for (int key = kFirstMonth; key <= lastMonth;
+         key = key % 100 < 12 ? key + 1 : (key / 100 + 1) * 100 + 1) {
         const int year = key / 100;
         const int month = key % 100;
         if (challenges_.contains(key))
@@ -156,7 +161,8 @@ void DailyChallengeMgr::saveChallengeStates() const {
 }
 
 int DailyChallengeMgr::getFinishChallengeCount() const {
-    return static_cast<int>(std::ranges::count_if(states_, [](const auto& day) { return day.second == kFinished; }));
+    return static_cast<int>(
+        std::ranges::count_if(states_, [](const auto& day) { return day.second == kFinished; }));
 }
 
 DailyChallengeMgr::Progress DailyChallengeMgr::getChallengeProgress(int year, int month) const {
@@ -272,7 +278,8 @@ void DailyChallengeMgr::doChallengeEvent(const std::string& name, const std::str
         if (split(candidate, ",").size() < 3)
             continue;
         const ChallengeDate date = key_to_date(candidate);
-        CPlatformDelegate::getInstance()->doEventFormat("%s_%04d_%02d_%02d", name.c_str(), date.year, date.month, date.day);
+        CPlatformDelegate::getInstance()->doEventFormat("%s_%04d_%02d_%02d", name.c_str(), date.year,
+                                                        date.month, date.day);
         return;
     }
 }

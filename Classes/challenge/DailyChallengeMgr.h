@@ -55,7 +55,9 @@ public:
     void setGameChallengeInfo(const std::string& key, std::optional<ChallengeInfo> game);
     void saveGameChallengeInfos() const;
     // Null removes the day's file.
-    void saveGameChallengeDesc(const std::string& key, const ChallengeInfo* game) const { saveGameChallengeDescBinary(key, game); }
+    void saveGameChallengeDesc(const std::string& key, const ChallengeInfo* game) const {
+        saveGameChallengeDescBinary(key, game);
+    }
     void saveGameChallengeDescBinary(const std::string& key, const ChallengeInfo* game) const;
     void loadGameChallengeDesc(const std::string& key) { loadGameChallengeDescBinary(key); }
     void loadGameChallengeDescBinary(const std::string& key);

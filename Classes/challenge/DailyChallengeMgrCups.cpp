@@ -41,8 +41,8 @@ Sheet cupSheet(int year) {
 
 std::string recordOf(const AchievementInfo& cup) {
     return cup.id + kFieldSeparator + cup.name + kFieldSeparator + cup.desc + kFieldSeparator +
-           std::to_string(cup.firstNumber) + kFieldSeparator + std::to_string(cup.secondNumber) + kFieldSeparator +
-           (cup.unlocked ? "true" : "false");
+           std::to_string(cup.firstNumber) + kFieldSeparator + std::to_string(cup.secondNumber) +
+           kFieldSeparator + (cup.unlocked ? "true" : "false");
 }
 
 } // namespace
@@ -74,7 +74,8 @@ void DailyChallengeMgr::loadRemoteAchievementInfos() {
 void DailyChallengeMgr::dealAchievementInfoStr(std::string_view text) {
     for (const std::string& record : split(text, kRecordSeparator)) {
         const std::vector<std::string> fields = split(record, kFieldSeparator);
-        const auto found = std::ranges::find(cups_, fields[0], [](const auto& entry) { return entry.second.id; });
+        const auto found =
+            std::ranges::find(cups_, fields[0], [](const auto& entry) { return entry.second.id; });
         if (fields.size() < kFieldCount || found == cups_.end())
             continue;
         auto& [monthKey, cup] = *found;
