@@ -4,7 +4,6 @@
 #include "challenge/DailyChallengeMgr.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
-#include "engine/storage/Files.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/MultiLanguageManager.h"
 
@@ -16,12 +15,11 @@ std::string letteringSheet(Language language) {
     return format("textures/language/%s.plist", MultiLanguageManager::toString(language));
 }
 
-// A language without lettering of its own gets the English, never an empty title.
+// English lettering is better than empty titles, should the language's own not load.
 void loadLanguage() {
     MultiLanguageManager* languages = MultiLanguageManager::getInstance();
     languages->init("db/language_support.json");
-    const std::string sheet = letteringSheet(languages->getCurLanguageType());
-    if (!files().exists(sheet) || !frames().addSheet(sheet))
+    if (!frames().addSheet(letteringSheet(languages->getCurLanguageType())))
         frames().addSheet(letteringSheet(Language::English));
 }
 

@@ -15,19 +15,42 @@ constexpr int kDotCount = 3;
 constexpr float kDotSpacing = 20;
 constexpr float kDotInterval = 0.3f;
 
+void _addHomeAssets(ResList& list) {
+    list.insert(list.end(), {Sheet::Home});
+}
+
+void _addEventsAssets(ResList& list) {
+    list.insert(list.end(), {Sheet::EventMap});
+}
+
+void _addClassicAssets(ResList& list) {
+    list.insert(list.end(), {Sheet::Game, Sheet::EventBar, Image::Board});
+}
+
+void _addChallengeAssets(ResList& list) {
+    list.insert(list.end(), {Sheet::Challenge, Image::ChallengeBackground, Image::ChallengeBoard,
+                             Image::ChallengeTop, Image::CupRoom});
+}
+
+void _addJigsawAssets(ResList& list) {
+    list.insert(list.end(), {Sheet::Jigsaw});
+}
+
+void _addJigsawMapAssets(ResList& list) {
+    list.insert(list.end(), {Sheet::JigsawMap, Sheet::JigsawIcons});
+}
+
 } // namespace
 
-ResList LoadingView::getAssets(eSceneType type) {
+void LoadingView::getAssets(eSceneType type, ResList& list) {
     switch (type) {
-    case eSceneType::Home: return {Sheet::Home};
-    case eSceneType::EventMap: return {Sheet::EventMap};
-    case eSceneType::Game: return {Sheet::Game, Sheet::EventBar, Image::Board};
-    case eSceneType::Challenge:
-        return {Sheet::Challenge, Image::ChallengeBackground, Image::ChallengeBoard, Image::ChallengeTop,
-                Image::CupRoom};
-    case eSceneType::JigsawGame: return {Sheet::Jigsaw};
-    case eSceneType::JigsawMap: return {Sheet::JigsawMap, Sheet::JigsawIcons};
-    default: return {};
+    case eSceneType::Home: _addHomeAssets(list); break;
+    case eSceneType::EventMap: _addEventsAssets(list); break;
+    case eSceneType::Game: _addClassicAssets(list); break;
+    case eSceneType::Challenge: _addChallengeAssets(list); break;
+    case eSceneType::JigsawGame: _addJigsawAssets(list); break;
+    case eSceneType::JigsawMap: _addJigsawMapAssets(list); break;
+    default: break;
     }
 }
 
@@ -53,7 +76,8 @@ void LoadingView::doShow() {
     setVisible(true);
     ++loadingNumber_;
     nextEntry_ = 0;
-    entries_ = getAssets(target_);
+    entries_.clear();
+    getAssets(target_, entries_);
     doLoadingAnim();
 
     stopAllActions();

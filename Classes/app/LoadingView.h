@@ -11,8 +11,8 @@
 
 class LoadingView : public BasicLayer {
 public:
-    // What the screen of that type needs loaded.
-    static ResList getAssets(eSceneType type);
+    // Appends what the screen of that type needs loaded.
+    static void getAssets(eSceneType type, ResList& list);
 
     explicit LoadingView(std::function<void()> onFinished) : onFinished_(std::move(onFinished)) {}
 

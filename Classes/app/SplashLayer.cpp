@@ -64,6 +64,12 @@ void reportOpening() {
     platform->doEventByName(platform->isNetworkConnected() ? "game_open_online" : "game_open_offline");
 }
 
+int takeCounter(const char* key) {
+    const int count = store().getInt(key);
+    store().setInt(key, 0);
+    return count;
+}
+
 void closePowerCountersOnceADay() {
     const std::tm now = Clock::localNow();
     const std::string today = format("%d-%d", now.tm_year + 1900, now.tm_yday);
@@ -71,13 +77,10 @@ void closePowerCountersOnceADay() {
         return;
     store().setString(kLastOpenDayKey, today);
 
-    const auto reportAndClear = [](const char* power, const char* key) {
-        CPlatformDelegate::getInstance()->doEventFormat("item_get_amount_%s_%d", power, store().getInt(key));
-        store().setInt(key, 0);
-    };
-    reportAndClear("spin", storekey::todayRotateGetCount);
-    reportAndClear("refresh", storekey::todayRefreshGetCount);
-    reportAndClear("bomb", storekey::todayBombGetCount);
+    CPlatformDelegate* platform = CPlatformDelegate::getInstance();
+    platform->doEventFormat("item_get_amount_spin_%d", takeCounter(storekey::todayRotateGetCount));
+    platform->doEventFormat("item_get_amount_refresh_%d", takeCounter(storekey::todayRefreshGetCount));
+    platform->doEventFormat("item_get_amount_bomb_%d", takeCounter(storekey::todayBombGetCount));
 }
 
 void askForReviewIfDue() {
