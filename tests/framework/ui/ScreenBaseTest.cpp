@@ -113,7 +113,8 @@ TEST_F(ScreenBaseTest, AHeldBackKeyCountsOnce) {
 
 TEST_F(ScreenBaseTest, AViewIsLaidOutIndexedAndLocalised) {
     data.write("texts.xml", R"(<string><item key="greeting" value="Hallo"/></string>)");
-    CStrinCfg::getInstance()->load("texts.xml");
+    CStrinCfg::getInstance()->setStringFile("texts.xml");
+    CStrinCfg::getInstance()->loadString();
     screen->bindViewCsb("view.csb");
 
     EXPECT_EQ(find("ok")->worldBox(), Rect(660, 1380, 60, 60));
