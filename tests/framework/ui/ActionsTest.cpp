@@ -51,11 +51,13 @@ TEST_F(KitActionsTest, ABarReportsItsLaps) {
         float duration, from, to, endsOn;
         std::vector<int> laps;
     };
-    const Case cases[] = {{1, 0, 250, 50, {0, 1}}, {1, 0, 100, 0, {0}}, {1, 80, 30, 30, {}}, {0, 0, 320, 20, {0}}};
+    const Case cases[] = {
+        {1, 0, 250, 50, {0, 1}}, {1, 0, 100, 0, {0}}, {1, 80, 30, 30, {}}, {0, 0, 320, 20, {0}}};
     for (const Case& expected : cases) {
         LoadingBar* bar = show(LoadingBar::create("strip.png", expected.from));
         std::vector<int> laps;
-        bar->run(ActionProgressBy::create(expected.duration, expected.to, [&](int lap) { laps.push_back(lap); }));
+        bar->run(
+            ActionProgressBy::create(expected.duration, expected.to, [&](int lap) { laps.push_back(lap); }));
         wait(1.1);
         EXPECT_FLOAT_EQ(bar->percent(), expected.endsOn);
         EXPECT_EQ(laps, expected.laps) << "to " << expected.to;

@@ -59,7 +59,8 @@ private:
 };
 
 TEST_F(KitDrawingTest, ARoadFillsUpTheRightEdgeThenLeft) {
-    auto* road = showInCorner(MyProgressTimer::create(plain(100, 200), MyProgressTimer::ProgressType::TopLeft, 20, 0));
+    auto* road =
+        showInCorner(MyProgressTimer::create(plain(100, 200), MyProgressTimer::ProgressType::TopLeft, 20, 0));
     expectFills(road, {{-5, {}, {{90, 2}}},
                        {50, {{90, 2}, {82, 144}}, {{90, 147}, {78, 50}}},
                        {65, {{98, 187}}, {{98, 193}, {84, 186}}},
@@ -70,7 +71,8 @@ TEST_F(KitDrawingTest, ARoadFillsUpTheRightEdgeThenLeft) {
 }
 
 TEST_F(KitDrawingTest, ARoadFillsLeftAlongTheBottomThenUp) {
-    auto* road = showInCorner(MyProgressTimer::create(plain(100, 200), MyProgressTimer::ProgressType::LeftTop, 20, 10));
+    auto* road = showInCorner(
+        MyProgressTimer::create(plain(100, 200), MyProgressTimer::ProgressType::LeftTop, 20, 10));
     expectFills(road, {{10, {{74, 10}}, {{69, 10}, {90, 22}}},
                        {32, {{12, 2}}, {{6, 2}, {14, 15}}},
                        {37, {{2, 2}, {2, 9}}, {{2, 16}}},
@@ -80,12 +82,13 @@ TEST_F(KitDrawingTest, ARoadFillsLeftAlongTheBottomThenUp) {
 
 TEST_F(KitDrawingTest, ARingHidesItsBorderClockwise) {
     auto* ring = showInCorner(MyProgressTimerFillet::create(plain(200, 100)));
-    expectFills(ring, {{0, {{100, 50}}, {}},
-                       {1, {{98, 95}, {108, 95}, {9, 50}, {191, 50}, {100, 9}}, {{103, 95}, {11, 50}, {189, 50}}},
-                       {25, {{195, 47}}, {{195, 53}, {198, 98}}},
-                       {50, {{97, 5}}, {{103, 5}, {198, 2}}},
-                       {75, {{5, 53}}, {{5, 47}, {2, 2}}},
-                       {95, {{74, 95}, {98, 95}}, {{68, 95}, {2, 98}}}});
+    expectFills(ring,
+                {{0, {{100, 50}}, {}},
+                 {1, {{98, 95}, {108, 95}, {9, 50}, {191, 50}, {100, 9}}, {{103, 95}, {11, 50}, {189, 50}}},
+                 {25, {{195, 47}}, {{195, 53}, {198, 98}}},
+                 {50, {{97, 5}}, {{103, 5}, {198, 2}}},
+                 {75, {{5, 53}}, {{5, 47}, {2, 2}}},
+                 {95, {{74, 95}, {98, 95}}, {{68, 95}, {2, 98}}}});
 
     // No corner may flicker or open a gap as the cut goes round it.
     float before = 1;

@@ -133,7 +133,8 @@ TEST_F(MySpriteTest, ACallbackAtThePressDoesNotComeAgainAtTheRelease) {
 
 TEST_F(MySpriteTest, ASwitcherShowsWhatItsCheckAnswers) {
     const auto isOdd = [this](SelectSwitcher*) { return clicks % 2 == 1; };
-    auto* switcher = show(SelectSwitcher::create("on.png", "off.png", isOdd, count(), EClickEffect::Gray), kPlace);
+    auto* switcher =
+        show(SelectSwitcher::create("on.png", "off.png", isOdd, count(), EClickEffect::Gray), kPlace);
     tap("off.png");
     EXPECT_TRUE(isShown("off.png"));
     switcher->updateSelectView();

@@ -87,8 +87,8 @@ TEST_F(RewardFlightTest, ThePopupSlidesInCountsOnFromTheOldNumberAndLeaves) {
     GameData::getInstance()->setBombNum(1);
     auto* popup = show(create<PopupView>());
     GameData::getInstance()->addRefreshNum(3);
-    popup->run(act::sequence(popup->createShow(), popup->createFlyItem(item, 2, 3), popup->createFlyItem(item, 4, 0),
-                             popup->createHide()));
+    popup->run(act::sequence(popup->createShow(), popup->createFlyItem(item, 2, 3),
+                             popup->createFlyItem(item, 4, 0), popup->createHide()));
     wait(0.9);
     EXPECT_EQ(findAll("item.png").size(), 4u);
     EXPECT_EQ(texts(), (Texts{"/7", "/10", "/1"}));

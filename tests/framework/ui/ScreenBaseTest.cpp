@@ -60,7 +60,8 @@ protected:
     void initView() override {
         panel = createFramedPanel(createRootBox(802), 18, "", 342);
         panel->add(createTextBox(230), {0, 60});
-        panel->add(createPlateButton(picture::redPlate, picture::noIcon, [this](Node*) { close(); }), {0, -165});
+        panel->add(createPlateButton(picture::redPlate, picture::noIcon, [this](Node*) { close(); }),
+                   {0, -165});
         createShopBtn(panel, 500);
     }
     void onOpenShop(Node* sender) override { shopTags.push_back(sender->tag()); }
