@@ -31,6 +31,8 @@ protected:
         scenes()->removeCurrLayer();
         frames();
     }
+    // The end of the run cancels the fingers that are down, and `heard` must still be there.
+    ~NavigationTest() override { stop(); }
 
     static SceneManager* scenes() { return SceneManager::getInstance(); }
     static LayerMgr* dialogs() { return LayerMgr::getInstance(); }
