@@ -14,10 +14,10 @@ using namespace engine::act;
 
 namespace {
 
-constexpr float kWidestText = 560;
+constexpr float kWidestText = 590;
 constexpr Size kMargins{96, 64};
 constexpr Size kSmallestPlaque{240, 104};
-constexpr float kBottom = 190;
+constexpr float kBottom = 96;
 constexpr float kRise = 24;
 
 float readingTime(const Node& label) {

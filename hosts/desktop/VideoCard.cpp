@@ -16,7 +16,8 @@ using namespace engine::act;
 
 namespace {
 constexpr float kLength = 2;
-}
+constexpr Color kGold{255, 222, 96};
+} // namespace
 
 VideoCard::VideoCard(Ending ending) : ending_(std::move(ending)) {
     setSize(visibleSize());
@@ -34,7 +35,9 @@ Node* VideoCard::createCard() {
     card->add(Sprite::create("img/host/video_gift.png"), {0, 150})
         ->run(repeat(2, sequence(eased(Ease::SineInOut, scaleTo(kLength / 4, 1.08f)),
                                  eased(Ease::SineInOut, scaleTo(kLength / 4, 1)))));
-    card->add(createLettering(getLocalString("host_no_ads"), 38, {480, 170}), {0, -100});
+    card->add(createLettering(getLocalString("host_no_ads"), 38, {470, 104}), {0, -70});
+    card->add(createLettering(getLocalString("host_reward_coming"), 32, {470, 50}), {0, -152})
+        ->setColor(kGold);
     card->add(LoadingBar::create("img/host/video_bar.png", 0), {0, -248})->run(progressTo(kLength, 100));
     card->add(createLettering(getLocalString("host_cancel_video"), 28, {600, 50}), {0, -372});
     return card;

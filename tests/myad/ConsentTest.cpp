@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "app/Notifications.h"
+#include "framework/helper/LocalString.h"
 #include "framework/helper/QxInfo.h"
 #include "myad/Ads.h"
 
@@ -57,6 +58,7 @@ TEST_F(ConsentTest, TheFormComesFirstThenOnePromptADayThreeTimes) {
         skip(kDay);
         loadAdsAndWait();
         EXPECT_EQ(textOf("font_num"), offer);
+        EXPECT_TRUE(showsText(getLocalString("consent_desc")));
         EXPECT_EQ(stamp(), stampAfter);
         EXPECT_EQ(heard, Texts{});
         tap("btn_close");

@@ -36,6 +36,7 @@ public final class LibraryTest {
             textSurvivesBothWays();
             followsTheLifeCycle();
             startsAgainInTheSameProcess();
+            drawsIntoANewSurface();
             expect(Recorder.stringsFreed > 0, "no string was watched for leaks");
             expect(Recorder.faults.isEmpty(), Recorder.faults.toString());
         } finally {
@@ -60,10 +61,11 @@ public final class LibraryTest {
         Surface.open(WIDTH, HEIGHT);
         EngineBridge.language = null;
         launch();
-        play(8);
+        play(0.5);
+        expectPicture();
+        play(7.5);
         expectCall("getCurrentLanguage[]");
         expectCall("getBannerHeight[]");
-        expectPicture();
     }
 
     private static void reportsOfOtherThreadsWaitForTheFrame() throws Exception {
@@ -113,14 +115,9 @@ public final class LibraryTest {
         play(0.2);
         expect(Recorder.calls.isEmpty(), "the game ran in the background");
 
-        Surface.open(3 * WIDTH, HEIGHT);
-        EngineRenderer.contextRecreated();
-        EngineRenderer.surfaceChanged(3 * WIDTH, HEIGHT);
         EngineRenderer.resume();
         play(0.2);
         expectCall("setSupportAdmob[true]");
-        expect(Surface.colorAt(WIDTH / 2, HEIGHT / 2) == 0 && Surface.colorAt(WIDTH + 1, HEIGHT / 2) != 0,
-               "the picture is not centred in the new surface");
     }
 
     private static void startsAgainInTheSameProcess() {
@@ -132,6 +129,15 @@ public final class LibraryTest {
         play(1);
         expectCall("getCurrentCountry[]");
         expectPicture();
+    }
+
+    private static void drawsIntoANewSurface() {
+        Surface.open(3 * WIDTH, HEIGHT);
+        EngineRenderer.contextRecreated();
+        EngineRenderer.surfaceChanged(3 * WIDTH, HEIGHT);
+        play(0.1);
+        expect(Surface.colorAt(WIDTH / 2, HEIGHT / 2) == 0 && Surface.colorAt(WIDTH + 1, HEIGHT / 2) != 0,
+               "the picture is not centred in the new surface");
     }
 
     private static void launch() {
