@@ -1,0 +1,34 @@
+#include "game/pieces/GameRes.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/FrameCache.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFirstRidingItem = 11;
+constexpr int kLastRidingItem = 13;
+
+const char* ending(bool highlight) {
+    return highlight ? "_h" : "";
+}
+
+} // namespace
+
+SpriteFrame* GameRes::block_frame(int type, bool highlight) {
+    return frames().find(format("img/game/block/block_%02d%s.png", type, ending(highlight)));
+}
+
+SpriteFrame* GameRes::star_frame(bool highlight) {
+    return frames().find(highlight ? "img/game/block/block_star_h.png" : "img/game/block/block_star.png");
+}
+
+SpriteFrame* GameRes::lock_frame(int lockType, int lockTimes, bool highlight) {
+    return frames().find(format("img/game/block/block_7%d_%d%s.png", lockType, lockTimes, ending(highlight)));
+}
+
+SpriteFrame* GameRes::target_frame(int code) {
+    const bool rides = code >= kFirstRidingItem && code <= kLastRidingItem;
+    return frames().find(format("img/game/block/block_%d%s.png", code, rides ? "_1" : ""));
+}
