@@ -7,7 +7,7 @@
 #include "framework/helper/Json.h"
 #include "framework/helper/Numbers.h"
 #include "game/pieces/CellInfo.h"
-#include "myad/CPlatformDelegate.h"
+#include "myad/PlatformDelegate.h"
 
 using namespace engine;
 

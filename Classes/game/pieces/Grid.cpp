@@ -155,11 +155,12 @@ void Grid::playDisapperAnim() {
     if (!burst)
         return setIsHighLight(false);
     stage().scene()->add(burst, toWorld(size().middle()), zorder::effect);
-    burst->play(false, [burst, square = Weak<Grid>(this)] {
+    burst->setEndCallBack([burst, square = Weak<Grid>(this)] {
         burst->removeFromParent();
         if (square)
             square->setIsHighLight(false);
     });
+    burst->play(false);
 }
 
 void Grid::removeFromParentAndCleanup(bool cleanup) {

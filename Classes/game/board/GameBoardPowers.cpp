@@ -1,0 +1,115 @@
+// The board's side of the rotate power, the bomb and the revive.
+#include "game/board/GameBoard.h"
+
+#include "app/Notifications.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/core/Random.h"
+#include "framework/helper/AssetsMgr.h"
+#include "game/GameLayerData.h"
+#include "game/pieces/Fling.h"
+#include "game/pieces/Grid.h"
+
+#include <cmath>
+
+using namespace engine;
+using namespace engine::act;
+
+namespace {
+
+// In cells, to each side of the bomb.
+constexpr int kBombReach = 2;
+constexpr float kBlastDistance = 1500;
+constexpr std::size_t kMostRevivedBlocks = 45;
+
+} // namespace
+
+// While the power was on, the end of the game was put off.
+void GameBoard::onStopRotateCellNotified() {
+    rotatePending_ = false;
+    if (!clearing_ && !testHasLoactionToPlayCells(true))
+        endGame();
+}
+
+void GameBoard::onBombTouchMovedNotified(Object* payload) {
+    const auto* bomb = dynamic_cast<Node*>(payload);
+    if (!bomb)
+        return;
+    const Vec2 cell = toLocal(bomb->worldPosition()) / kSquarePitch;
+    [[maybe_unused]] const int row = static_cast<int>(cell.y);
+    [[maybe_unused]] const int col = static_cast<int>(cell.x);
+    // WIRE(BombLeadFrame): with a bombFrame_, moveTo(row, col, true). Else create it (it may fail), setSize(size()), enter callback -> highLightBombCells(row, col, true), leave callback -> unmarkBombCells(), addChild at z-order 1000, moveTo(row, col, false)
+}
+
+void GameBoard::unmarkBombCells() {
+    for (Grid* grid : std::exchange(bombGrids_, {}))
+        grid->setIsHighLight(false);
+}
+
+void GameBoard::highLightBombCells(int row, int col, bool on) {
+    unmarkBombCells();
+    // WIRE(BombLeadFrame): also return when !bombFrame_ || !bombFrame_->isVisible()
+    if (!on)
+        return;
+    for (int r = row - kBombReach; r <= row + kBombReach; ++r)
+        for (int c = col - kBombReach; c <= col + kBombReach; ++c)
+            if (isOnBoard(r, c) && grids_[r][c])
+                bombGrids_.emplace_back(grids_[r][c])->setIsHighLight(true);
+}
+
+void GameBoard::onBombTouchEndNotified() {
+    notifications().post(bombGrids_.empty() ? notice::bombPlayOrigin : notice::bombPlayBomb);
+    // WIRE(BombLeadFrame): hide bombFrame_ when it exists
+}
+
+void GameBoard::onBombClearCellsNotified(Object* payload) {
+    const auto* bomb = dynamic_cast<Node*>(payload);
+    if (!bomb || !bomb->parent())
+        return;
+    const Vec2 centre = toLocal(bomb->worldPosition());
+    const Pos target{static_cast<int>(centre.y / kSquarePitch), static_cast<int>(centre.x / kSquarePitch)};
+    // WIRE(ActivityAnimation): set the stagger index to 0
+
+    int points = 0;
+    for (Grid* square : std::exchange(bombGrids_, {})) {
+        const Vec2 away = square->position() - centre;
+        const int ring = std::max(std::abs(square->getRow() - target.row), std::abs(square->getCol() - target.col));
+        clearBombGrid(square, std::atan2(away.y, away.x) * 180 / kPi, ring);
+        points += kPointsPerSquare;
+    }
+    run(sequence(wait(1), call([] {
+                     notifications().post(notice::powerBombClose);
+                     GameData::getInstance()->setPowerOprateState(false);
+                 })));
+
+    notifications().post(notice::refreshCell);
+    notifications().post(notice::startCollectStar);
+    if (isEventLevel())
+        return saveEventLevel(points);
+    postScore(points);
+    GameLayerData::getIntance()->saveGameInfo();
+}
+
+void GameBoard::clearBombGrid(Grid* square, float angle, int ring) {
+    takeStar(square, true);
+    if (clearGridLock(square, 0) || clearEventSquare(square, false))
+        return;
+    setCell(square->getRow(), square->getCol(), nullptr);
+    moveKeepingPlace(square, GameLayerData::getIntance()->effectLayer(), kFlightZOrder);
+
+    const Vec2 flight = kBlastDistance * Vec2(std::cos(toRadians(angle)), std::sin(toRadians(angle)));
+    const float time = 0.8f + 0.08f * static_cast<float>(Random::between(0, 10));
+    square->run(sequence(wait(0.1f), eased(Ease::SineOut, moveBy(time, flight)), returnToPool(square)));
+    square->run(sequence(wait(0.1f * static_cast<float>(ring)), rotateBy(1.6f, 1080)));
+}
+
+void GameBoard::onGameReviveNotified(Object*) {
+    stopGreying();
+    std::vector<Ref<Grid>> squares = ordinarySquaresShuffled();
+    for (Grid* square : squares)
+        square->setEnableStatus();
+    squares.resize(std::min(squares.size(), kMostRevivedBlocks));
+    for (Grid* square : squares)
+        clearGrid(square, square->getCol() < kBoardSide / 2 ? -1 : 1, true);
+    AssetsMgr::getInstance()->playEffect(Sound::Clear);
+}
