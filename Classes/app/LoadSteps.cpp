@@ -1,11 +1,15 @@
 #include "app/LoadSteps.h"
 
+#include "activity/ActivityCellTypeMgr.h"
 #include "app/GameShopData.h"
 #include "challenge/DailyChallengeMgr.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/MultiLanguageManager.h"
+#include "game/GameLayerData.h"
+#include "game/pieces/ChallengeCellTypeMgr.h"
+#include "game/pieces/LevelCellMgr.h"
 
 using namespace engine;
 
@@ -32,21 +36,21 @@ void do_load_manager(LoadStep step) {
         // WIRE(PowerBoxMgr): PowerBoxMgr::getInstance()->loadConfig();
         break;
     case LoadStep::ClassicPieces:
-        // WIRE(CellTypeMgr): CellTypeMgr::getInstance()->init("db/types.json");
+        CellTypeMgr::getInstance()->init("db/types.json");
         break;
     case LoadStep::PresetMaps:
-        // WIRE(LevelCellMgr): LevelCellMgr::getInstance()->init("db/levelMapInfos.json");
+        LevelCellMgr::getInstance()->init(LevelCellMgr::kTablePath);
         break;
     case LoadStep::DailyChallenge: DailyChallengeMgr::getInstance()->loadConfig(); break;
     case LoadStep::ChallengePieces:
-        // WIRE(ChallengeCellTypeMgr): ChallengeCellTypeMgr::getInstance()->init("db/typesChallenge.json");
+        ChallengeCellTypeMgr::getInstance()->init("db/typesChallenge.json");
         break;
     case LoadStep::Shop: GameShopData::getInstance()->init("db/shop.json"); break;
     case LoadStep::RewardCoins:
-        // WIRE(GameLayerData): GameLayerData::getIntance()->initWithFile("db/rewardcoin.json");
+        GameLayerData::getIntance()->initWithFile("db/rewardcoin.json");
         break;
     case LoadStep::EventPieces:
-        // WIRE(ActivityCellTypeMgr): ActivityCellTypeMgr::getInstance()->init("db/typesActivity.json");
+        ActivityCellTypeMgr::getInstance()->init("db/typesActivity.json");
         break;
     case LoadStep::JigsawLevels:
         // WIRE(JigsawGameData): JigsawGameData::getInstance()->initData();

@@ -5,12 +5,15 @@
 #include "app/SceneManager.h"
 #include "app/StoreKeys.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Instance.h"
 #include "engine/core/Log.h"
 #include "engine/scene/NineSlice.h"
 #include "engine/scene/ProgressNode.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/Audio.h"
+#include "game/pieces/CellInfo.h"
+#include "game/pieces/CellTypeMgr.h"
 #include "myad/PlatformDelegate.h"
 #include "myad/SendEventMgr.h"
 
@@ -99,13 +102,14 @@ SplashLayer::SplashLayer() {
 }
 
 SplashLayer::~SplashLayer() {
-    // WIRE(CellTypeMgr): setLoadFinishCallback({}), through engine::existingInstance
+    if (auto* pieces = existingInstance<CellTypeMgr>())
+        pieces->setLoadFinishCallback({});
 }
 
 void SplashLayer::initData() {
     // WIRE(LuckySpinMgr): LuckySpinMgr::getInstance()->initialize();
     loadList_ = startUpList();
-    // WIRE(CellInfo): CellInfo::getInstance();
+    CellInfo::getInstance();
     SendEventMgr::getInstance();
 }
 

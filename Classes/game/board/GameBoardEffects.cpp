@@ -9,7 +9,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/text/AtlasLabel.h"
 #include "framework/helper/AssetsMgr.h"
-#include "framework/ui/QxShake.h"
+#include "framework/ui/actions/QxShake.h"
 #include "game/GameLayerData.h"
 #include "game/board/FrameAnimal.h"
 #include "game/pieces/Grid.h"
@@ -20,6 +20,7 @@ using namespace engine::act;
 namespace {
 
 constexpr int kWordZOrder = 201;
+constexpr int kShakeTag = 2001;
 constexpr float kScreenMargin = 10;
 constexpr char kGreyTimer[] = "grey_blocks";
 constexpr float kGreyingTime = 1.5f;
@@ -89,7 +90,9 @@ void GameBoard::showGoodEffect(int lines) {
     holder->addChild(word);
     word->setScale(0);
     word->run(sequence(getCustomAnimal(kPopAndDrop, false), on(holder, removeSelf())));
-    screen->run(QxShake::create(static_cast<float>(lines + 1) * 0.1f, static_cast<float>(lines + 5)));
+    // A shake that began during another would take a shaken position for the screen's own.
+    screen->stopActionsByTag(kShakeTag);
+    screen->run(QxShake::create(static_cast<float>(lines + 1) * 0.1f, static_cast<float>(lines + 5))->setTag(kShakeTag));
 }
 
 void GameBoard::showScoreAddEffect(int points, int lines) {
