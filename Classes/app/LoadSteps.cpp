@@ -35,23 +35,15 @@ void do_load_manager(LoadStep step) {
     case LoadStep::PowerBoxes:
         // WIRE(PowerBoxMgr): PowerBoxMgr::getInstance()->loadConfig();
         break;
-    case LoadStep::ClassicPieces:
-        CellTypeMgr::getInstance()->init("db/types.json");
-        break;
-    case LoadStep::PresetMaps:
-        LevelCellMgr::getInstance()->init(LevelCellMgr::kTablePath);
-        break;
+    case LoadStep::ClassicPieces: CellTypeMgr::getInstance()->init("db/types.json"); break;
+    case LoadStep::PresetMaps: LevelCellMgr::getInstance()->init(LevelCellMgr::kTablePath); break;
     case LoadStep::DailyChallenge: DailyChallengeMgr::getInstance()->loadConfig(); break;
     case LoadStep::ChallengePieces:
         ChallengeCellTypeMgr::getInstance()->init("db/typesChallenge.json");
         break;
     case LoadStep::Shop: GameShopData::getInstance()->init("db/shop.json"); break;
-    case LoadStep::RewardCoins:
-        GameLayerData::getIntance()->initWithFile("db/rewardcoin.json");
-        break;
-    case LoadStep::EventPieces:
-        ActivityCellTypeMgr::getInstance()->init("db/typesActivity.json");
-        break;
+    case LoadStep::RewardCoins: GameLayerData::getIntance()->initWithFile("db/rewardcoin.json"); break;
+    case LoadStep::EventPieces: ActivityCellTypeMgr::getInstance()->init("db/typesActivity.json"); break;
     case LoadStep::JigsawLevels:
         // WIRE(JigsawGameData): JigsawGameData::getInstance()->initData();
         break;

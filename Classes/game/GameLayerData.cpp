@@ -49,7 +49,8 @@ GameLayerData::TrayEntry readOldPiece(const std::string& text) {
         entry.color = lowByte(toInt(fields[1]));
     if (fields.size() >= 3) {
         const std::vector<std::string> masks = split(fields[2], "|");
-        const auto mask = std::ranges::find_if(masks, [](const std::string& value) { return toInt(value) > 0; });
+        const auto mask =
+            std::ranges::find_if(masks, [](const std::string& value) { return toInt(value) > 0; });
         entry.powerMask = lowByte(mask == masks.end() ? 0 : toInt(*mask));
     }
     return entry;
@@ -136,7 +137,7 @@ void GameLayerData::saveChallengeInfo() {
     auto* challenges = DailyChallengeMgr::getInstance();
     const std::string key = data->getChallengeKey();
     if (data->getIsGameOver())
-        return challenges->setGameChallengeInfo(key, nullptr);
+        return challenges->setGameChallengeInfo(key, std::nullopt);
     if (!board_ || !tray_)
         return;
 
@@ -148,7 +149,7 @@ void GameLayerData::saveChallengeInfo() {
     // The record has no place for a rotation, so a turned piece is kept as the kind that it has become.
     for (const Cell* piece : tray_->getNextCellsVec())
         record.tray.push_back(piece->getOldType());
-    challenges->setGameChallengeInfo(key, &record);
+    challenges->setGameChallengeInfo(key, std::move(record));
 }
 
 void GameLayerData::cleanGameInfo() {
@@ -194,7 +195,8 @@ void GameLayerData::initWithFile(const char* path) {
 
 void GameLayerData::initWithData(const std::string& json) {
     for (const Json& band : Json::parse(json)["rewardcoin"].elements())
-        rewardBands_.push_back({band["Lowestscore"].asInt(), band["Highestscore"].asInt(), band["reward"].asInt()});
+        rewardBands_.push_back(
+            {band["Lowestscore"].asInt(), band["Highestscore"].asInt(), band["reward"].asInt()});
 }
 
 int GameLayerData::getRewardCoin(int score) const {

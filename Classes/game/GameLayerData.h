@@ -42,7 +42,8 @@ public:
     void setGameBoard(GameBoard* board);
     TouchBoard* getTouchBoard() const { return tray_; }
     void setTouchBoard(TouchBoard* tray);
-    // WIRE(GameLayer): these two and `screen_` take a GameLayer; the screen clears its entry in onExit if it is still its own
+    // WIRE(GameLayer): these two and `screen_` take a GameLayer; the screen clears its entry in onExit if it
+    // is still its own
     engine::Node* getGameLayer() const { return screen_; }
     void setGameLayer(engine::Node* screen);
     // The game screen, for those who only show something on it.

@@ -25,7 +25,8 @@ public:
     bool isRowFull(int row) const { return rowBits_[row] == kFullLine; }
     bool isColFull(int col) const { return colBits_[col] == kFullLine; }
     int fullLineCount() const {
-        return static_cast<int>(std::ranges::count(rowBits_, kFullLine) + std::ranges::count(colBits_, kFullLine));
+        return static_cast<int>(std::ranges::count(rowBits_, kFullLine) +
+                                std::ranges::count(colBits_, kFullLine));
     }
 
     void fill(int row, int col) {

@@ -50,7 +50,8 @@ void GameBoard::clearBoard() {
 
     if (isEventLevel())
         saveEventLevel(moveScore_);
-    if (!testHasLoactionToPlayCells(true) || (gameMode_ == eGameMode::Challenge && data->getChallengeFinish()))
+    if (!testHasLoactionToPlayCells(true) ||
+        (gameMode_ == eGameMode::Challenge && data->getChallengeFinish()))
         endGame();
 }
 

@@ -92,7 +92,8 @@ void GameBoard::showGoodEffect(int lines) {
     word->run(sequence(getCustomAnimal(kPopAndDrop, false), on(holder, removeSelf())));
     // A shake that began during another would take a shaken position for the screen's own.
     screen->stopActionsByTag(kShakeTag);
-    screen->run(QxShake::create(static_cast<float>(lines + 1) * 0.1f, static_cast<float>(lines + 5))->setTag(kShakeTag));
+    screen->run(QxShake::create(static_cast<float>(lines + 1) * 0.1f, static_cast<float>(lines + 5))
+                    ->setTag(kShakeTag));
 }
 
 void GameBoard::showScoreAddEffect(int points, int lines) {
@@ -109,10 +110,12 @@ void GameBoard::showScoreAddEffect(int points, int lines) {
         scorePlusNode_->addChild(scorePlusLabel_);
 
     const bool praised = praisePos_.x != 0 && praisePos_.y != 0;
-    scorePlusNode_->setPosition(praised ? praisePos_ - Vec2(23, 0) : placeOnScreen(scorePlusLabel_->width()) - Vec2(0, 50));
+    scorePlusNode_->setPosition(praised ? praisePos_ - Vec2(23, 0)
+                                        : placeOnScreen(scorePlusLabel_->width()) - Vec2(0, 50));
     scorePlusLabel_->setScale(0);
     scorePlusLabel_->stopAllActions();
-    scorePlusLabel_->run(lines <= 1 ? getCustomAnimal(kPopAndFade, true) : getCustomAnimal(kPopAndDrop, true));
+    scorePlusLabel_->run(lines <= 1 ? getCustomAnimal(kPopAndFade, true)
+                                    : getCustomAnimal(kPopAndDrop, true));
 }
 
 std::vector<Ref<Grid>> GameBoard::ordinarySquaresShuffled() const {
@@ -127,12 +130,14 @@ std::vector<Ref<Grid>> GameBoard::ordinarySquaresShuffled() const {
 }
 
 void GameBoard::onGameOverNotified(Object*) {
-    const bool challengeWon = gameMode_ == eGameMode::Challenge && GameData::getInstance()->getChallengeFinish();
+    const bool challengeWon =
+        gameMode_ == eGameMode::Challenge && GameData::getInstance()->getChallengeFinish();
     if (challengeWon || isEventLevelWon())
         return;
     greyQueue_ = ordinarySquaresShuffled();
     if (!greyQueue_.empty())
-        every(kGreyingTime / static_cast<float>(greyQueue_.size()), kGreyTimer, [this](float) { onBoadDisableProgress(); });
+        every(kGreyingTime / static_cast<float>(greyQueue_.size()), kGreyTimer,
+              [this](float) { onBoadDisableProgress(); });
 }
 
 void GameBoard::onBoadDisableProgress() {

@@ -38,7 +38,9 @@ void GameBoard::onBombTouchMovedNotified(Object* payload) {
     const Vec2 cell = toLocal(bomb->worldPosition()) / kSquarePitch;
     [[maybe_unused]] const int row = static_cast<int>(cell.y);
     [[maybe_unused]] const int col = static_cast<int>(cell.x);
-    // WIRE(BombLeadFrame): with a bombFrame_, moveTo(row, col, true). Else create it (it may fail), setSize(size()), enter callback -> highLightBombCells(row, col, true), leave callback -> unmarkBombCells(), addChild at z-order 1000, moveTo(row, col, false)
+    // WIRE(BombLeadFrame): with a bombFrame_, moveTo(row, col, true). Else create it (it may fail),
+    // setSize(size()), enter callback -> highLightBombCells(row, col, true), leave callback ->
+    // unmarkBombCells(), addChild at z-order 1000, moveTo(row, col, false)
 }
 
 void GameBoard::unmarkBombCells() {
@@ -73,7 +75,8 @@ void GameBoard::onBombClearCellsNotified(Object* payload) {
     int points = 0;
     for (Grid* square : std::exchange(bombGrids_, {})) {
         const Vec2 away = square->position() - centre;
-        const int ring = std::max(std::abs(square->getRow() - target.row), std::abs(square->getCol() - target.col));
+        const int ring =
+            std::max(std::abs(square->getRow() - target.row), std::abs(square->getCol() - target.col));
         clearBombGrid(square, std::atan2(away.y, away.x) * 180 / kPi, ring);
         points += kPointsPerSquare;
     }

@@ -22,8 +22,6 @@ using namespace engine::act;
 namespace {
 
 constexpr char kNextStepTimer[] = "next_tutorial_step";
-constexpr int kUnderLayer = 0;
-constexpr int kBlockLayer = 1;
 // The items "under" the cells are bubbles, and drawn over the blocks in them.
 constexpr int kUnderItemLift = 20;
 
@@ -92,7 +90,8 @@ void GameBoard::createBoardInTutorial() {
             if (step.hasBlock(row, col)) {
                 layGrid(Cell::createGird(), row, col, this);
             } else if (step.isGap(row, col)) {
-                Grid* hint = tutorialHintGrids_.emplace_back(add(Cell::createGird(), getPositionByRowCol(row, col)));
+                Grid* hint =
+                    tutorialHintGrids_.emplace_back(add(Cell::createGird(), getPositionByRowCol(row, col)));
                 hint->setOpacity(Grid::kDimmedOpacity);
                 hint->run(forever(sequence(fadeTo(0.5f, 20), fadeTo(0.5f, Grid::kDimmedOpacity))));
             }
@@ -161,8 +160,8 @@ void GameBoard::initViewByChallenge() {
     for (int cell = 0; cell < kBoardCells && cell < std::ssize(challenge->board); ++cell) {
         if (const int value = challenge->board[cell]; value >= 1) {
             const int locks = std::max(value % 10 - 1, 0);
-            layGrid(GridPool::getInstance()->getGrid(gridtype::plain, locktype::ice, locks), cell / kBoardSide,
-                    cell % kBoardSide, gridLayer_);
+            layGrid(GridPool::getInstance()->getGrid(gridtype::plain, locktype::ice, locks),
+                    cell / kBoardSide, cell % kBoardSide, gridLayer_);
         }
     }
 }
@@ -176,19 +175,19 @@ void GameBoard::initViewByEvents() {
 void GameBoard::layEventCell(int row, int col) {
     auto* level = ActivityGameData::getInstance();
     const auto isBox = [](int code) { return BlockCode::decode(code).gridType == gridtype::milkBox; };
-    const int code = level->getBoardBlock(row, col, kBlockLayer);
+    const int code = level->getBoardBlock(row, col, ActivityGameData::kBlockLayer);
     if (isBox(code))
         return layMilkBox(row, col);
     // The top right cell of a box holds its hits instead of a block.
-    if (code >= 1 && isBox(level->getBoardBlock(row - 1, col - 1, kBlockLayer)))
+    if (code >= 1 && isBox(level->getBoardBlock(row - 1, col - 1, ActivityGameData::kBlockLayer)))
         return;
 
     auto* pool = GridPool::getInstance();
     if (code >= 1 && !grids_[row][col])
         layGrid(pool->getGrid(code, 0), row, col, gridLayer_);
-    if (const int item = level->getBoardBlock(row, col, kUnderLayer); item >= 1)
-        underGrids_[row][col] =
-            gridLayer_->add(pool->getGrid(item, 0), getPositionByRowCol(row, col), zOrderOfRow(row) + kUnderItemLift);
+    if (const int item = level->getBoardBlock(row, col, ActivityGameData::kUnderLayer); item >= 1)
+        underGrids_[row][col] = gridLayer_->add(pool->getGrid(item, 0), getPositionByRowCol(row, col),
+                                                zOrderOfRow(row) + kUnderItemLift);
 }
 
 void GameBoard::layMilkBox(int row, int col) {
@@ -196,6 +195,7 @@ void GameBoard::layMilkBox(int row, int col) {
         return;
     const int hits = ActivityGameData::getInstance()->getBigBlockHp(row + 1, col + 1);
     if (hits >= 1)
-        setMilkBoxCells(row, col,
-                        add(MilkBoxGrid::create(row, col, hits), getPostionWith_Row2_Col2(row, col), zOrderOfRow(row)));
+        setMilkBoxCells(
+            row, col,
+            add(MilkBoxGrid::create(row, col, hits), getPostionWith_Row2_Col2(row, col), zOrderOfRow(row)));
 }

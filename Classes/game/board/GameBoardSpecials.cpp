@@ -33,7 +33,7 @@ int blockByte(const Grid* grid, int row, int col) {
 } // namespace
 
 bool GameBoard::isEventLevelWon() const {
-    return isEventLevel() && ActivityGameData::getInstance()->isWon();
+    return isEventLevel() && ActivityGameData::getInstance()->result() == ActivityGameData::Result::Won;
 }
 
 bool GameBoard::clearGridLock(Grid* square, int order) {
@@ -87,7 +87,9 @@ bool GameBoard::clearEventsTarget(Grid* square, bool fromLock) {
     const bool isMailBox = square->getGridType() == gridtype::mailBox;
     const int goal = fromLock ? gridtype::lockBase + square->getLockType() : goalOf(*square);
     if (collectGoal(goal)) {
-        // WIRE(ActivityAnimation): for isMailBox playBlastMailAnim(square) and playCollectMailAnim(square, goal, square->getCol()), else playCollectCoinAnim(square->worldPosition(), goal); then raise the stagger index
+        // WIRE(ActivityAnimation): for isMailBox playBlastMailAnim(square) and playCollectMailAnim(square,
+        // goal, square->getCol()), else playCollectCoinAnim(square->worldPosition(), goal); then raise the
+        // stagger index
     }
     if (fromLock)
         return false;
@@ -107,7 +109,8 @@ void GameBoard::clearEventsUnder(int row, int col) {
         return;
     // WIRE(ActivityAnimation): playBlastBubbleAnim(item->worldPosition())
     if (collectGoal(item->getGridType())) {
-        // WIRE(ActivityAnimation): playCollectBubbleAnim(item->worldPosition(), item->getGridType()); then raise the stagger index
+        // WIRE(ActivityAnimation): playCollectBubbleAnim(item->worldPosition(), item->getGridType()); then
+        // raise the stagger index
     }
     item->removeFromParentAndCleanup();
 }
@@ -126,7 +129,8 @@ void GameBoard::clearMilkBox(MilkBoxGrid* box) {
     if (!bottle)
         return;
     if (collectGoal(gridtype::milk)) {
-        // WIRE(ActivityAnimation): playCollectBigBlockAnim(bottle->worldPosition(), gridtype::milk, box->getCol()); then raise the stagger index
+        // WIRE(ActivityAnimation): playCollectBigBlockAnim(bottle->worldPosition(), gridtype::milk,
+        // box->getCol()); then raise the stagger index
     }
     bottle->removeFromParent();
     if (box->getCellTimes() > 0)
@@ -146,5 +150,5 @@ void GameBoard::updateEventsCache(int points) {
         }
     }
     if (level->isScore())
-        level->addTargetCache(0, points);
+        level->addTargetCache(ActivityGameData::kScoreCode, points);
 }

@@ -31,7 +31,13 @@ constexpr TutorialStep tutorialStep(int step) {
     constexpr std::array<TutorialStep, kLastTutorialStep + 1> steps{{
         {.kind = 2, .gap = {4, 4}, .gapRows = 1, .gapCols = 2, .fillsCols = true, .handTarget = {4, 5}},
         {.kind = 7, .gap = {3, 4}, .gapRows = 3, .gapCols = 1, .fillsRows = true, .handTarget = {4, 4}},
-        {.kind = 9, .gap = {4, 4}, .gapRows = 2, .gapCols = 2, .fillsRows = true, .fillsCols = true, .handTarget = {5, 5}},
+        {.kind = 9,
+         .gap = {4, 4},
+         .gapRows = 2,
+         .gapCols = 2,
+         .fillsRows = true,
+         .fillsCols = true,
+         .handTarget = {5, 5}},
     }};
     return steps[std::clamp(step, 0, kLastTutorialStep)];
 }

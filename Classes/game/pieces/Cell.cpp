@@ -54,12 +54,13 @@ void Cell::initView() {
     setVisible(true);
     if (powerMask_ == 0 && starAllowed_)
         rollStar();
-    const bool carriesItem = GameData::getInstance()->getGameMode() == eGameMode::Events && eventsTargetId_ >= 1;
+    const bool carriesItem =
+        GameData::getInstance()->getGameMode() == eGameMode::Events && eventsTargetId_ >= 1;
     if (carriesItem)
         eventsTargetPos_ = randomSquare();
 
     giveSquaresBack();
-    for (int index = 0; Pos& square : squares_) {
+    for (int index = 0; Pos & square : squares_) {
         const int code = carriesItem && index++ == eventsTargetPos_ ? eventsTargetId_ : gridtype::plain;
         square.grid = GridPool::getInstance()->getGrid(code, 0);
         addChild(square.grid);
@@ -148,7 +149,8 @@ void Cell::rotate() {
 }
 
 int Cell::getOldType() const {
-    return type_ == kEmpty ? kEmpty : CellInfo::getInstance()->getType(shape_ * CellInfo::kTurns + rotateDirection_);
+    return type_ == kEmpty ? kEmpty
+                           : CellInfo::getInstance()->getType(shape_ * CellInfo::kTurns + rotateDirection_);
 }
 
 bool Cell::isInTouch(Vec2 point) const {

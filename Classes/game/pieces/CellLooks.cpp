@@ -58,7 +58,8 @@ void Cell::jump(bool on) {
     if (!on)
         return;
     beforeJump_ = {position(), scale()};
-    run(sequence(repeat(4, sequence(hop(30), hop(-30))), call([] { notifications().post(notice::cellJumpFinish); })));
+    run(sequence(repeat(4, sequence(hop(30), hop(-30))),
+                 call([] { notifications().post(notice::cellJumpFinish); })));
 }
 
 void Cell::setWaitRotate(bool waiting) {

@@ -25,7 +25,8 @@ CellTypeMgr::ForceInfo readForce(const Json& force) {
 } // namespace
 
 int pickKind(const std::vector<int>& kinds) {
-    return kinds.empty() ? CellInfo::kSingleSquare : kinds[Random::between(0, static_cast<int>(kinds.size()) - 1)];
+    return kinds.empty() ? CellInfo::kSingleSquare
+                         : kinds[Random::between(0, static_cast<int>(kinds.size()) - 1)];
 }
 
 CellTypeMgr* CellTypeMgr::getInstance() {

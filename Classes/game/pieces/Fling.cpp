@@ -33,11 +33,12 @@ void fling(Grid* square, int direction, float lowestRise, float highestRise) {
     square->setIsHighLight(true);
     // A square that was placed by this very move is still sliding into its cell.
     square->stopAllActions();
-    square->run(sequence(together(scaleTo(time, 1.2f), moveBy(time, {side * travel, 0}),
-                                  sequence(eased(Ease::SineOut, moveBy(0.27f * time, {0, rise})), wait(0.06f * time),
-                                           eased(Ease::QuadIn, moveBy(0.67f * time, {0, -kFall}))),
-                                  rotateBy(time, -side * (travel * kDegreesPerPoint + 90))),
-                         returnToPool(square)));
+    square->run(
+        sequence(together(scaleTo(time, 1.2f), moveBy(time, {side * travel, 0}),
+                          sequence(eased(Ease::SineOut, moveBy(0.27f * time, {0, rise})), wait(0.06f * time),
+                                   eased(Ease::QuadIn, moveBy(0.67f * time, {0, -kFall}))),
+                          rotateBy(time, -side * (travel * kDegreesPerPoint + 90))),
+                 returnToPool(square)));
 }
 
 Action* returnToPool(Grid* square) {

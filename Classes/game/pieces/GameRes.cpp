@@ -1,14 +1,12 @@
 #include "game/pieces/GameRes.h"
 
+#include "activity/ActivityLayers.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kFirstRidingItem = 11;
-constexpr int kLastRidingItem = 13;
 
 const char* ending(bool highlight) {
     return highlight ? "_h" : "";
@@ -29,6 +27,6 @@ SpriteFrame* GameRes::lock_frame(int lockType, int lockTimes, bool highlight) {
 }
 
 SpriteFrame* GameRes::target_frame(int code) {
-    const bool rides = code >= kFirstRidingItem && code <= kLastRidingItem;
+    const bool rides = ActivityLayers::isRidingItem(code);
     return frames().find(format("img/game/block/block_%d%s.png", code, rides ? "_1" : ""));
 }

@@ -89,7 +89,8 @@ void Grid::updatePowerStatus() {
     if (starSprite_)
         std::exchange(starSprite_, nullptr)->removeFromParent();
     if (blockSprite_ && power_ >= 1)
-        starSprite_ = blockSprite_->add(Sprite::create(GameRes::star_frame(false)), blockSprite_->size().middle());
+        starSprite_ =
+            blockSprite_->add(Sprite::create(GameRes::star_frame(false)), blockSprite_->size().middle());
 }
 
 void Grid::setIsHighLight(bool highlight) {

@@ -22,7 +22,8 @@ LevelMapInfo readMap(const Json& entry) {
 
 } // namespace
 
-LevelCellMgr::LevelCellMgr() : mapCursor_(store().getInt(kMapCursorKey)), dealCursor_(store().getInt(kDealCursorKey)) {}
+LevelCellMgr::LevelCellMgr()
+    : mapCursor_(store().getInt(kMapCursorKey)), dealCursor_(store().getInt(kDealCursorKey)) {}
 
 LevelCellMgr* LevelCellMgr::getInstance() {
     return instance<LevelCellMgr>();

@@ -138,7 +138,8 @@ bool TouchBoard::onTouchBegan(Touch& touch) {
 }
 
 void TouchBoard::setSelectCell(Vec2 point) {
-    const auto slot = std::ranges::find_if(slots_, [=](const PosInfo& info) { return point.x < info.boundaryX; });
+    const auto slot =
+        std::ranges::find_if(slots_, [=](const PosInfo& info) { return point.x < info.boundaryX; });
     if (slot == slots_.end())
         return;
     Cell* piece = pieces_[slot - slots_.begin()];

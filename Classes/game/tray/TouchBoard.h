@@ -39,7 +39,9 @@ public:
 
     // By slot, which is also a piece's tag.
     const Pieces& getNextCellsVec() const { return pieces_; }
-    void addNotificationListener(void (TouchBoard::*handler)(Object*), std::string_view name) { observe(name, handler); }
+    void addNotificationListener(void (TouchBoard::*handler)(Object*), std::string_view name) {
+        observe(name, handler);
+    }
 
     // --- The finger (TouchBoard.cpp)
 
@@ -68,8 +70,8 @@ public:
 
     // Fills the tray from the mode's save, or anew.
     void gameStart();
-    // Deals three pieces once all three are used; one of them fits, unless the board is full. With `ensureFit`
-    // each that does not is exchanged once.
+    // Deals three pieces once all three are used; one of them fits, unless the board is full. With
+    // `ensureFit` each that does not is exchanged once.
     void createNextCells(bool ensureFit);
     void createNextCellsByTutorial();
     int getNextCellKind();

@@ -92,7 +92,8 @@ void TouchBoard::restoreClassic() {
 }
 
 void TouchBoard::restoreChallenge() {
-    const ChallengeInfo* saved = DailyChallengeMgr::getInstance()->getGameChallengeInfo(data_.getChallengeKey());
+    const ChallengeInfo* saved =
+        DailyChallengeMgr::getInstance()->getGameChallengeInfo(data_.getChallengeKey());
     for (Cell* piece : pieces_) {
         if (saved && piece->tag() < std::ssize(saved->tray) && saved->tray[piece->tag()] >= 0) {
             piece->initCell(saved->tray[piece->tag()], false, 0, Cell::kOwnRotation);
@@ -124,7 +125,8 @@ void TouchBoard::dealInPlace() {
 
 void TouchBoard::createNextCellsByTutorial() {
     Cell* piece = pieces_[kMiddleSlot];
-    piece->initCell(tutorialStep(GameLayerData::getIntance()->getTutorialStep()).kind, false, 0, Cell::kOwnRotation);
+    piece->initCell(tutorialStep(GameLayerData::getIntance()->getTutorialStep()).kind, false, 0,
+                    Cell::kOwnRotation);
     rest(piece);
     showHandAfter(1.5f);
 }
@@ -143,7 +145,8 @@ int TouchBoard::getNextCellKind() {
     const int before = data_.getReviveBeforeScore();
     const int later = data_.getReviveLaterAddScore();
     if (triesOverrides) {
-        const int revivesLeft = clampToInt(std::int64_t{CellTypeMgr::kRevivesPerGame} - data_.getUseReviveTimes());
+        const int revivesLeft =
+            clampToInt(std::int64_t{CellTypeMgr::kRevivesPerGame} - data_.getUseReviveTimes());
         if (const auto kinds = generator_.getForceRandomIds(before, later, revivesLeft); !kinds.empty())
             return pickKind(kinds);
     }
@@ -171,8 +174,8 @@ void TouchBoard::fillPiece(Cell* piece, int kind, bool ensureFit) {
 
 void TouchBoard::saveEventPiece(const Cell& piece) const {
     if (gameMode_ == eGameMode::Events)
-        ActivityGameData::getInstance()->setTouchCache(piece.tag(), piece.getOldType(),
-                                                       piece.getType() == Cell::kEmpty ? 0 : piece.getEventsTargetId());
+        ActivityGameData::getInstance()->setTouchCache(
+            piece.tag(), piece.getOldType(), piece.getType() == Cell::kEmpty ? 0 : piece.getEventsTargetId());
 }
 
 void TouchBoard::createNextCells(bool ensureFit) {
