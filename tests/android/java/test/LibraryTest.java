@@ -17,7 +17,7 @@ import org.orbix.engine.EngineRenderer;
 public final class LibraryTest {
     private static final int WIDTH = 90;
     private static final int HEIGHT = 180;
-    private static final String BEYOND_THE_BMP = "bl\u00f6ck\ud83e\udde9";
+    static final String BEYOND_THE_BMP = "bl\u00f6ck\ud83e\udde9";
     private static final int KEY_BACK = 4;
     private static final int KEY_VOLUME_UP = 24;
 
@@ -26,11 +26,12 @@ public final class LibraryTest {
     private static long nanos;
 
     public static void main(String[] arguments) throws Exception {
-        System.loadLibrary("jvm-test-surface");
+        System.loadLibrary("jvm-test-natives");
         System.loadLibrary("plankor");
         assets = arguments[0];
         data = Files.createTempDirectory(BEYOND_THE_BMP);
         try {
+            BridgeTest.run();
             startsAndCallsJava();
             reportsOfOtherThreadsWaitForTheFrame();
             textSurvivesBothWays();
@@ -160,7 +161,7 @@ public final class LibraryTest {
         expect(Recorder.calls.contains(call), call + " is not among " + Recorder.calls);
     }
 
-    private static void expect(boolean holds, String otherwise) {
+    static void expect(boolean holds, String otherwise) {
         if (!holds)
             throw new AssertionError(otherwise);
     }

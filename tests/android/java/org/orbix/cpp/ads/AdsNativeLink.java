@@ -17,7 +17,5 @@ public final class AdsNativeLink {
 
     static void setSupportAdmob(boolean consented) {
         Recorder.note("setSupportAdmob", consented);
-        if (!consented)
-            throw new IllegalStateException("the library must get over this");
     }
 }
