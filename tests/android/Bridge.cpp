@@ -7,7 +7,8 @@
 // A method that takes arguments gets the text, -7, true and 0.5. The result comes back as text.
 extern "C" JNIEXPORT jstring Java_test_BridgeTest_call(JNIEnv* env, jclass, jstring type, jstring method,
                                                        jstring signature, jstring text) {
-    engine::JavaCall call{jni::fromJava(env, type), jni::fromJava(env, method), jni::fromJava(env, signature)};
+    engine::JavaCall call{jni::fromJava(env, type), jni::fromJava(env, method),
+                          jni::fromJava(env, signature)};
     if (!call.signature.starts_with("()"))
         call.arguments = {jni::fromJava(env, text), -7, true, 0.5f};
     JavaVM* machine = nullptr;

@@ -38,8 +38,8 @@ public final class LibraryTest {
             followsTheLifeCycle();
             startsAgainInTheSameProcess();
             drawsIntoANewSurface();
-            expect(Recorder.stringsFreed > 0, "no string was watched for leaks");
             expect(Recorder.faults.isEmpty(), Recorder.faults.toString());
+            expect(Recorder.stringsFreed > 0, "no string was watched for leaks");
         } finally {
             EngineRenderer.shutDown();
             Surface.close();
