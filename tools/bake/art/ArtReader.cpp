@@ -92,6 +92,9 @@ void ArtReader::readLanguages(const Element& element, const Scope& scope, Sheet*
         Scope inner = scope.inner();
         inner.set("language", language);
         inner.set("rtl", language == "arabic" || language == "farsi" ? "true" : "false");
+        const bool eastAsian =
+            language.starts_with("chinese") || language == "japanese" || language == "korean";
+        inner.set("cjk", eastAsian ? "true" : "false");
         if (element.name == "lettered") {
             sheet = &catalogue_->sheets["textures/language/" + language + ".plist"];
             sheet->indexed = false;

@@ -37,6 +37,24 @@ std::string iconCharacter(const std::string& name) {
     return bytes;
 }
 
+// The East Asian font has no bold, and the one that is made up for it fills in dense characters.
+void keepEastAsianRegular(PangoLayout* layout, const std::string& text) {
+    PangoAttrList* attributes = pango_attr_list_new();
+    guint start = 0;
+    for (const std::string& character : characters(text)) {
+        const auto end = static_cast<guint>(start + character.size());
+        if (g_unichar_iswide(g_utf8_get_char(character.c_str()))) {
+            PangoAttribute* weight = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
+            weight->start_index = start;
+            weight->end_index = end;
+            pango_attr_list_change(attributes, weight);
+        }
+        start = end;
+    }
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 struct Box {
     double left, top, right, bottom;
 
@@ -55,6 +73,7 @@ public:
         pango_layout_set_font_description(layout_, description);
         pango_font_description_free(description);
         pango_layout_set_text(layout_, text.c_str(), -1);
+        keepEastAsianRegular(layout_, text);
     }
     Typesetter(const Typesetter&) = delete;
     ~Typesetter() {

@@ -127,6 +127,8 @@ void SceneChecker::checkReferences(const Json& node, const std::string& type) co
     const auto text = [&](const char* member) { return node.get(member, std::string()).text(); };
     if (type == "text" && node.find("key") && !bakery_.strings.has(text("key")))
         throw Error("no text key " + text("key"));
+    if (type == "text" && node.find("key") && text("name").empty())
+        throw Error("the text " + text("key") + " needs a name: screens localise only named nodes");
     if (type == "bitmapText" && !(text("font").ends_with(".fnt") && bakery_.package.has(text("font"))))
         throw Error("no font " + text("font"));
     if (type == "particles" && !bakery_.package.has(text("file")))

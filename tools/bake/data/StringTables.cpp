@@ -28,7 +28,7 @@ std::string withLineBreaks(std::string text) {
     return text;
 }
 
-Table parse(const std::string& source) {
+Table parse(const std::string& source, const std::string& place, Problems& problems) {
     if (!g_utf8_validate(source.data(), std::ssize(source), nullptr))
         throw Error("the file is not UTF-8");
     Table table;
@@ -39,9 +39,9 @@ Table parse(const std::string& source) {
         const std::string key = trim(line.substr(0, equals));
         const std::string text = equals == line.npos ? "" : trim(line.substr(equals + 1));
         if (key.empty() || text.empty())
-            throw Error("\"" + line + "\" is not \"key = text\"");
-        if (!table.emplace(key, withLineBreaks(text)).second)
-            throw Error("the key " + key + " is there twice");
+            problems.add(place, "\"" + line + "\" is not \"key = text\"");
+        else if (!table.emplace(key, withLineBreaks(text)).second)
+            problems.add(place, "the key " + key + " is there twice");
     }
     return table;
 }
@@ -88,7 +88,7 @@ void StringTables::load(const std::string& source, Problems& problems) {
     for (const std::string& language : words(translated)) {
         Table& table = tables_[language];
         const std::string place = sourceOf(language);
-        if (problems.attempt(place, [&] { table = parse(readFile(source + "/" + place)); }))
+        if (problems.attempt(place, [&] { table = parse(readFile(source + "/" + place), place, problems); }))
             compare(tables_[english], table, place, problems);
         else if (language == english)
             return;
