@@ -10,6 +10,7 @@
 #include "game/GameLayerData.h"
 #include "game/pieces/ChallengeCellTypeMgr.h"
 #include "game/pieces/LevelCellMgr.h"
+#include "jigsaw/JigsawGameData.h"
 
 using namespace engine;
 
@@ -44,9 +45,7 @@ void do_load_manager(LoadStep step) {
     case LoadStep::Shop: GameShopData::getInstance()->init("db/shop.json"); break;
     case LoadStep::RewardCoins: GameLayerData::getIntance()->initWithFile("db/rewardcoin.json"); break;
     case LoadStep::EventPieces: ActivityCellTypeMgr::getInstance()->init("db/typesActivity.json"); break;
-    case LoadStep::JigsawLevels:
-        // WIRE(JigsawGameData): JigsawGameData::getInstance()->initData();
-        break;
+    case LoadStep::JigsawLevels: JigsawGameData::getInstance()->initData(); break;
     case LoadStep::SceneFiles: AssetsMgr::getInstance()->reloadCSBFiles(); break;
     case LoadStep::Timelines: AssetsMgr::getInstance()->reloadCSBAnim(); break;
     }
