@@ -2,12 +2,11 @@
 
 #include "framework/helper/ByteReader.h"
 #include "framework/helper/ByteWriter.h"
+#include "game/pieces/CellInfo.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kPieceKinds = 42;
 
 constexpr std::size_t kReservedTail = 3;
 
@@ -19,9 +18,7 @@ bool isPossible(const ActivitySave& save) {
            save.nextFixedPiece >= 0 && repaired == save.layers &&
            all_of(save.collected, [](int count) { return count >= 0; }) &&
            all_of(save.trayKinds,
-                  [](int kind) {
-                      return kind == ActivitySave::kEmptySlot || (kind >= 0 && kind < kPieceKinds);
-                  }) &&
+                  [](int kind) { return kind == ActivitySave::kEmptySlot || CellInfo::isKind(kind); }) &&
            all_of(save.trayItems, [](int item) { return item <= 0 || ActivityLayers::isRidingItem(item); });
 }
 

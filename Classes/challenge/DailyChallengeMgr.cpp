@@ -8,6 +8,7 @@
 #include "framework/helper/ByteReader.h"
 #include "framework/helper/ByteWriter.h"
 #include "framework/helper/TextUtils.h"
+#include "game/pieces/CellInfo.h"
 #include "myad/PlatformDelegate.h"
 
 #include <algorithm>
@@ -15,8 +16,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kPieceKinds = 42;
 
 constexpr char kChallengeTable[] = "db/DailyChallenge.txt";
 constexpr char kStatesKey[] = "challenge_states";
@@ -37,9 +36,8 @@ bool isPossibleBoard(const std::vector<int>& board) {
 }
 
 bool isPossibleTray(const std::vector<int>& tray) {
-    return std::ranges::all_of(tray, [](int kind) {
-        return kind == ChallengeInfo::kEmptySlot || (kind >= 0 && kind < kPieceKinds);
-    });
+    return std::ranges::all_of(
+        tray, [](int kind) { return kind == ChallengeInfo::kEmptySlot || CellInfo::isKind(kind); });
 }
 
 std::vector<int> parseBoard(std::string_view text) {

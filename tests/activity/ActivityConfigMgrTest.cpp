@@ -29,7 +29,8 @@ protected:
 
     // The saved ids, the level and the history.
     static std::string stored() {
-        return format("%s %d %s", store().getString("activity_curr_info").c_str(), store().getInt("activity_level_id"),
+        return format("%s %d %s", store().getString("activity_curr_info").c_str(),
+                      store().getInt("activity_level_id"),
                       store().getString("activity_history_data").c_str());
     }
 
@@ -65,13 +66,19 @@ TEST_F(ActivityConfigMgrTest, TheSavedEventGoesOnWithItsOwnPackAndSet) {
 
 TEST_F(ActivityConfigMgrTest, AnUnusableOrUntimelyAnnouncementChangesNothing) {
     playedBefore("2-2-2-1", 18);
-    const std::pair<const char*, const char*> cases[] = {
-        {"", ""}, {"3-1", "240301-240401"}, {"3-x-1", "240301-240401"}, {"2147483647-1-1", "240301-240401"},
-        {"8-1-1", "240306-240401"}, {"8-1-1", "240301-240305"}, {"8-1-1", "2147483647-2147483647"}};
+    const std::pair<const char*, const char*> cases[] = {{"", ""},
+                                                         {"3-1", "240301-240401"},
+                                                         {"3-x-1", "240301-240401"},
+                                                         {"2147483647-1-1", "240301-240401"},
+                                                         {"8-1-1", "240306-240401"},
+                                                         {"8-1-1", "240301-240305"},
+                                                         {"8-1-1", "2147483647-2147483647"}};
     for (const auto& [event, window] : cases) {
         launch(event, window);
         schedule().download();
-        EXPECT_FALSE(schedule().isStartActivity() || schedule().isDownloading() || schedule().canShowTipDialog()) << event << window;
+        EXPECT_FALSE(schedule().isStartActivity() || schedule().isDownloading() ||
+                     schedule().canShowTipDialog())
+            << event << window;
         EXPECT_EQ(stored(), "2-2-2-1 18 ");
     }
 }
@@ -135,8 +142,11 @@ TEST_F(ActivityConfigMgrTest, AnEventAboveNineKeepsItsBadgesUnderItsOwnId) {
 
 TEST_F(ActivityConfigMgrTest, TheTimeLeftRoundsItsMinutesUp) {
     launch("1-1-1", "240101-240120");
-    const std::pair<int, const char*> cases[] = {{51 * 3600 + 600, "02d 03h"}, {3 * 3600 + 570, "03h 10m"},
-                                                 {4 * 3600 - 30, "04h 00m"}, {59, "00h 01m"}, {-5, "00h 00m"}};
+    const std::pair<int, const char*> cases[] = {{51 * 3600 + 600, "02d 03h"},
+                                                 {3 * 3600 + 570, "03h 10m"},
+                                                 {4 * 3600 - 30, "04h 00m"},
+                                                 {59, "00h 01m"},
+                                                 {-5, "00h 00m"}};
     for (const auto& [seconds, text] : cases) {
         setDate(2024, 1, 20, 0, 0, -seconds);
         EXPECT_EQ(schedule().getLastEventsTime(), text);

@@ -45,8 +45,9 @@ protected:
     }
 
     static bool isFresh() {
-        return !game().hasCache() && game().result() == Result::Playing && game().getBoardBlock(9, 9, 1) == 0 &&
-               game().getBoardBlock(0, 0, 1) == 12 && game().getTargetCache(83) == 0 && game().getTouchCacheType(1) == -1;
+        return !game().hasCache() && game().result() == Result::Playing &&
+               game().getBoardBlock(9, 9, 1) == 0 && game().getBoardBlock(0, 0, 1) == 12 &&
+               game().getTargetCache(83) == 0 && game().getTouchCacheType(1) == -1;
     }
 
     static double shareCarrying(int code) {
@@ -136,8 +137,9 @@ TEST_F(ActivityGameDataTest, ALostOrReplayedLevelStartsAfresh) {
 TEST_F(ActivityGameDataTest, AnImpossibleSaveStartsAfresh) {
     makeAMove();
     const std::string save = data.read("EventSave.data");
-    const std::pair<int, char> damages[] = {{0, 2},    {2, 1},     {2, 9},    {8, 13},   {11, -1},  {14, 99},  {14 + 99, 53},
-                                            {114, 10}, {214, 100}, {314, -1}, {315, 42}, {318, 53}};
+    const std::pair<int, char> damages[] = {{0, 2},     {2, 1},    {2, 9},        {8, 13},
+                                            {11, -1},   {14, 99},  {14 + 99, 53}, {114, 10},
+                                            {214, 100}, {314, -1}, {315, 42},     {318, 53}};
     for (const auto& [offset, value] : damages) {
         data.write("EventSave.data", std::string(save).replace(offset, 1, 1, value));
         enter(1);

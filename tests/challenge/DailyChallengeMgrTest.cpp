@@ -32,7 +32,8 @@ protected:
 
     static void finishDays(int year, int month, int count) {
         for (int day = 1; day <= count; ++day)
-            days().setChallengeState(DailyChallengeMgr::date_to_key(year, month, day), DailyChallengeMgr::kFinished);
+            days().setChallengeState(DailyChallengeMgr::date_to_key(year, month, day),
+                                     DailyChallengeMgr::kFinished);
     }
 
     static void answerCups(const std::string& text) {
@@ -48,9 +49,10 @@ using ChallengeStartUpTest = GameTest;
 } // namespace
 
 TEST_F(DailyChallengeMgrTest, TheTableLosesOnlyItsUnreadableDays) {
-    packaged.write("db/DailyChallenge.txt",
-                   "2022,3,5|" + boardText("1") + "|100;\n2022,3,5|" + boardText("3") + "|900;2022,3,6|" + boardText("1", 99) +
-                       "|500;2022,3,7|" + boardText("10") + "|500;2022,3,8|1;99999999999,1,1|1|1;nonsense;");
+    packaged.write("db/DailyChallenge.txt", "2022,3,5|" + boardText("1") + "|100;\n2022,3,5|" +
+                                                boardText("3") + "|900;2022,3,6|" + boardText("1", 99) +
+                                                "|500;2022,3,7|" + boardText("10") +
+                                                "|500;2022,3,8|1;99999999999,1,1|1|1;nonsense;");
     relaunch();
     EXPECT_EQ(days().getChallengeInfo("2022,3,5")->score, 900);
     EXPECT_EQ(days().getChallengeInfo("2022,3,5")->board.at(0), 3);
@@ -95,7 +97,8 @@ TEST_F(DailyChallengeMgrTest, ASavedGameComesBackAfterARestartUntilItIsDropped) 
 TEST_F(DailyChallengeMgrTest, AnImpossibleDayFileIsNotLoaded) {
     store().setString("game_challenge_infos", "|junk;5|2022,3,4|2022,3,5;70");
     const std::string cells(100, 1);
-    for (const std::string& file : {cells + "\x01\x01", cells + "\x01\x2a\x01", cells + "\xfe\x01\x01", "\x0a" + cells + "\x01\x01"}) {
+    for (const std::string& file :
+         {cells + "\x01\x01", cells + "\x01\x2a\x01", cells + "\xfe\x01\x01", "\x0a" + cells + "\x01\x01"}) {
         data.write("challenge20220305", file);
         relaunch();
         days().loadGameChallengeDesc("2022,3,5");
@@ -153,8 +156,11 @@ TEST_F(DailyChallengeMgrTest, ACupFromGameServicesFinishesItsMonth) {
     relaunch();
     EXPECT_FALSE(hasCup(202201) || hasCup(202202));
     EXPECT_EQ(days().getFinishChallengeCount(), 31);
-    EXPECT_TRUE(store().getString("achievement_info")
-                    .starts_with("jan┃no define┃no define┃-1┃-1┃false╏feb┃a┃b┃1┃2┃false╏mar┃March┃All days┃7┃0┃true╏"));
+    EXPECT_TRUE(
+        store()
+            .getString("achievement_info")
+            .starts_with(
+                "jan┃no define┃no define┃-1┃-1┃false╏feb┃a┃b┃1┃2┃false╏mar┃March┃All days┃7┃0┃true╏"));
 }
 
 TEST_F(ChallengeStartUpTest, TheSplashLoadsTheStore) {

@@ -124,11 +124,13 @@ TEST_F(TimelineTest, HandlersMayReplayOrRemoveThePlayer) {
 }
 
 TEST_F(TimelineTest, AMalformedTimelineIsRefused) {
-    for (const std::string members : {R"("fps": 0)", R"("animations": {"a": [5, 2]})", R"("events": [[11, "late"]])",
-                                      R"("tracks": {"": {"x": []}})", R"("tracks": {"": {"mood": [[0, 1]]}})",
-                                      R"("tracks": {"": {"x": [[0, 1, "wobbly"]]}})", R"("tracks": {"": {"pos": [[0, 1]]}})"}) {
+    for (const std::string members :
+         {R"("fps": 0)", R"("animations": {"a": [5, 2]})", R"("events": [[11, "late"]])",
+          R"("tracks": {"": {"x": []}})", R"("tracks": {"": {"mood": [[0, 1]]}})",
+          R"("tracks": {"": {"x": [[0, 1, "wobbly"]]}})", R"("tracks": {"": {"pos": [[0, 1]]}})"}) {
         log.clear();
-        EXPECT_FALSE(timelines().create("bad", bytesOf(R"({"timeline": {"frames": 10, )" + members + "}}"))) << members;
+        EXPECT_FALSE(timelines().create("bad", bytesOf(R"({"timeline": {"frames": 10, )" + members + "}}")))
+            << members;
         EXPECT_EQ(log.errors().size(), 1u);
     }
     EXPECT_TRUE(timelines().create("still", bytesOf("{}")));

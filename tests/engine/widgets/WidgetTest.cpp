@@ -50,7 +50,8 @@ TEST_F(WidgetTest, OnlyAReleaseOnItIsAClick) {
 }
 
 TEST_F(WidgetTest, APressAtTheRimSurvivesTheShrinking) {
-    button->setTouchHandler([](Widget* widget, TouchPhase phase) { widget->setScale(phase == Began ? 0.8f : 1); });
+    button->setTouchHandler(
+        [](Widget* widget, TouchPhase phase) { widget->setScale(phase == Began ? 0.8f : 1); });
     tap(Vec2(248, 200));
     EXPECT_EQ(clicks, 1);
 }
