@@ -30,7 +30,8 @@ int playClassicGames(const CommandLine& options) {
     const int mostMoves = numberOption(options, "--moves", 2000);
     const auto games = collectFromWorkers(options, count, [=](drive::Driver& driver, int game) {
         bot::openClassic(driver, game + 1);
-        const bot::Outcome outcome = bot::Bot(driver, breadth > 0 ? bot::planner(breadth) : bot::greedy()).playToEnd(mostMoves);
+        const bot::Outcome outcome =
+            bot::Bot(driver, breadth > 0 ? bot::planner(breadth) : bot::greedy()).playToEnd(mostMoves);
         return Game{outcome.moves, outcome.score, GameLayerData::getIntance()->getRewardCoin(outcome.score)};
     });
 
@@ -41,7 +42,9 @@ int playClassicGames(const CommandLine& options) {
     return 0;
 }
 
-const Command kClassic{"classic", "plays classic games: greedily, or with the planner of a --breadth",
-                       {"--games", "--breadth", "--moves"}, playClassicGames};
+const Command kClassic{"classic",
+                       "plays classic games: greedily, or with the planner of a --breadth",
+                       {"--games", "--breadth", "--moves"},
+                       playClassicGames};
 
 } // namespace

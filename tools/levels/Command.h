@@ -1,6 +1,7 @@
 // A sub-command of plankor-levels. Any source in this folder adds one by defining it:
 //
-//     const Command kProve{"prove", "plays every level", {"--seeds"}, [](const CommandLine& options) { ... }};
+//     const Command kProve{"prove", "plays every level", {"--seeds"}, [](const CommandLine& options) { ...
+//     }};
 //
 // Every command takes --assets and --jobs too. A std::runtime_error ends the program with its message.
 #pragma once

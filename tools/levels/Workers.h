@@ -1,5 +1,5 @@
-// Shares games out among processes, since there is one engine to a process. Each worker has a driver of its own,
-// not started yet, on a scratch folder. Call this before the program has run a game itself.
+// Shares games out among processes, since there is one engine to a process. Each worker has a driver of its
+// own, not started yet, on a scratch folder. Call this before the program has run a game itself.
 #pragma once
 
 #include "common/CommandLine.h"

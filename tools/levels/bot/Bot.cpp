@@ -37,8 +37,9 @@ bool isEventLevel() {
 }
 
 bool isTrayAtRest() {
+    const TouchBoard::Pieces& pieces = tray().getNextCellsVec();
     return tray().isReady() && !tray().hasActions() && !tray().parent()->hasActions() &&
-           std::ranges::any_of(tray().getNextCellsVec(), &Cell::isVisible);
+           std::ranges::any_of(pieces, &Cell::isVisible) && std::ranges::none_of(pieces, &Cell::hasActions);
 }
 
 } // namespace
@@ -58,8 +59,9 @@ Outcome Bot::playToEnd(int mostMoves) {
     while (outcome.moves < mostMoves && step())
         ++outcome.moves;
     outcome.state = state();
-    outcome.score = isEventLevel() ? ActivityGameData::getInstance()->getTargetCache(ActivityGameData::kScoreCode)
-                                   : GameData::getInstance()->getCurScoreNum();
+    outcome.score = isEventLevel()
+                        ? ActivityGameData::getInstance()->getTargetCache(ActivityGameData::kScoreCode)
+                        : GameData::getInstance()->getCurScoreNum();
     return outcome;
 }
 

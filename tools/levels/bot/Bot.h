@@ -1,5 +1,6 @@
 // Plays the game on the screen as a player would: it looks at board and tray, chooses a move and drags the
-// piece there with a finger. It uses no powers and takes no revive. What cannot be done throws drive::Refusal.
+// piece there with a finger. It uses no powers and takes no revive. What cannot be done throws
+// drive::Refusal.
 //
 //     bot::openChallenge(driver, "2024,3,5", seed);
 //     const bot::Outcome outcome = bot::Bot(driver, bot::planner()).playToEnd();

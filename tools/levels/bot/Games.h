@@ -1,6 +1,6 @@
-// Brings a game onto the screen without going through the menus. Each of these starts the application if it is
-// not running, as a player who knows the tutorial, drops what was left of such a game, and seeds the game's
-// chance; so a seed deals the same pieces whatever was played before.
+// Brings a game onto the screen without going through the menus. Each of these starts the application if it
+// is not running, as a player who knows the tutorial, drops what was left of such a game, and seeds the
+// game's chance; so a seed deals the same pieces whatever was played before.
 #pragma once
 
 #include <cstdint>

@@ -17,7 +17,8 @@ namespace {
 constexpr int kForEver = 255;
 
 bool isCollectLevel() {
-    return GameData::getInstance()->getGameMode() == eGameMode::Events && !ActivityGameData::getInstance()->isScore();
+    return GameData::getInstance()->getGameMode() == eGameMode::Events &&
+           !ActivityGameData::getInstance()->isScore();
 }
 
 // The codes of the goals that are still open.
@@ -52,7 +53,8 @@ Position::Site readSite(const Grid* block, const Grid* under, const std::set<int
         if (layers > 0)
             layerWorth = (worthOf(gridtype::lockBase + block->getLockType()) + worth / 2) / layers;
     }
-    return {static_cast<std::uint8_t>(layers), static_cast<std::uint8_t>(layerWorth), static_cast<std::uint8_t>(worth)};
+    return {static_cast<std::uint8_t>(layers), static_cast<std::uint8_t>(layerWorth),
+            static_cast<std::uint8_t>(worth)};
 }
 
 int edgesOf(unsigned line) {
@@ -70,10 +72,12 @@ Position Position::current() {
     Position position{.masks = board->masks(), .playsForScore = !isCollectLevel()};
     for (int row = 0; row < kBoardSide; ++row)
         for (int col = 0; col < kBoardSide; ++col)
-            position.site(row, col) = readSite(board->getGrid(col, row), board->getUnderGrid(col, row), goals);
+            position.site(row, col) =
+                readSite(board->getGrid(col, row), board->getUnderGrid(col, row), goals);
     for (const Cell* piece : tray->getNextCellsVec())
         if (piece->isVisible())
-            position.pieces[piece->tag()] = {piece, goals.contains(piece->getEventsTargetId()) ? piece->getEventsTargetPos() : -1};
+            position.pieces[piece->tag()] = {
+                piece, goals.contains(piece->getEventsTargetId()) ? piece->getEventsTargetPos() : -1};
     return position;
 }
 

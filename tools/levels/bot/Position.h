@@ -23,7 +23,8 @@ struct Position {
     struct Site {
         // The clears that the block survives.
         std::uint8_t layers = 0;
-        // How much nearer to the level's goals the bot is when it takes a layer off, and when the cell empties.
+        // How much nearer to the level's goals the bot is when it takes a layer off, and when the cell
+        // empties.
         std::uint8_t layerWorth = 0;
         std::uint8_t worth = 0;
     };

@@ -51,7 +51,8 @@ float roomValue(const BoardMasks& masks) {
         flatBar = flatBar || hasRun(here, Cell::kMaxSide);
         uprightBar = uprightBar || hasRun(freeCells(masks.colBits(line)), Cell::kMaxSide);
     }
-    return kPerBlock * blocks + kPerHole * holes + kRoomForSquare * square + kRoomForBar * (flatBar + uprightBar);
+    return kPerBlock * blocks + kPerHole * holes + kRoomForSquare * square +
+           kRoomForBar * (flatBar + uprightBar);
 }
 
 // What is still to be collected counts for more as the fuller of its two lines fills.
@@ -75,15 +76,16 @@ float goalPromise(const Position& position) {
 Plan extended(Plan plan, const Move& move) {
     const Position::Gain gain = plan.position.apply(move);
     const Position& position = plan.position;
-    plan.earned += position.playsForScore ? kPerPoint * GameBoard::pointsForLines(gain.lines) : kPerWorth * gain.worth;
+    plan.earned +=
+        position.playsForScore ? kPerPoint * GameBoard::pointsForLines(gain.lines) : kPerWorth * gain.worth;
     plan.value = plan.earned + roomValue(position.masks) - position.roughness();
     if (!position.playsForScore)
         plan.value += goalPromise(position);
     return plan;
 }
 
-// Keeps `best` sorted and no longer than `breadth`. The same pieces laid in another order have the same value,
-// and would only crowd out other ideas.
+// Keeps `best` sorted and no longer than `breadth`. The same pieces laid in another order have the same
+// value, and would only crowd out other ideas.
 void consider(std::vector<Plan>& best, const Plan& plan, std::size_t breadth) {
     const auto place = std::ranges::lower_bound(best, plan.value, std::greater(), &Plan::value);
     if (place == best.end() ? best.size() == breadth : place->value == plan.value)

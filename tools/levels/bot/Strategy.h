@@ -16,7 +16,7 @@ using Strategy = std::function<std::optional<Move>(const Position&)>;
 Strategy greedy();
 
 // A careful player: plans the whole tray, keeps room for large pieces and works toward the level's goals.
-// `breadth` is how many plans it keeps in mind: 1 is hardly better than greedy, 12 rarely loses.
+// `breadth` is how many plans it keeps in mind: the more, the better and the slower it plays.
 Strategy planner(int breadth = 12);
 
 } // namespace bot
