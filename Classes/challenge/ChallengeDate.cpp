@@ -22,3 +22,18 @@ bool ChallengeDate::exists() const {
     return year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
            day <= daysInMonth(year, month);
 }
+
+int ChallengeDate::weekday() const {
+    // Zeller's congruence, whose years begin in March.
+    const int y = month <= 2 ? year - 1 : year;
+    const int m = month <= 2 ? month + 12 : month;
+    const int inCentury = y % 100;
+    const int century = y / 100;
+    const int sum = day - 1 + inCentury + inCentury / 4 + century / 4 + 26 * (m + 1) / 10 - 2 * century;
+    return (sum % 7 + 7) % 7;
+}
+
+ChallengeDate ChallengeDate::monthsLater(int months) const {
+    const int index = year * 12 + month - 1 + months;
+    return {index / 12, index % 12 + 1, 1};
+}

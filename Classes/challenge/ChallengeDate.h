@@ -1,6 +1,8 @@
 // A day of the calendar, and the window of days that have a challenge.
 #pragma once
 
+#include <compare>
+
 struct ChallengeDate {
     static constexpr int kFirstYear = 2022;
     static constexpr int kLastYear = 2024;
@@ -18,6 +20,10 @@ struct ChallengeDate {
     int monthKey() const { return monthKey(year, month); }
     // There is such a day.
     bool exists() const;
+    // 0 is Sunday.
+    int weekday() const;
+    // The first day of the month that many months later.
+    ChallengeDate monthsLater(int months) const;
 
-    bool operator==(const ChallengeDate&) const = default;
+    auto operator<=>(const ChallengeDate&) const = default;
 };
