@@ -10,6 +10,7 @@
 #include "game/GameLayerData.h"
 #include "game/pieces/ChallengeCellTypeMgr.h"
 #include "game/pieces/LevelCellMgr.h"
+#include "game/starbox/PowerBoxMgr.h"
 #include "jigsaw/JigsawGameData.h"
 
 using namespace engine;
@@ -33,9 +34,7 @@ void loadLanguage() {
 void do_load_manager(LoadStep step) {
     switch (step) {
     case LoadStep::Language: loadLanguage(); break;
-    case LoadStep::PowerBoxes:
-        // WIRE(PowerBoxMgr): PowerBoxMgr::getInstance()->loadConfig();
-        break;
+    case LoadStep::PowerBoxes: PowerBoxMgr::getInstance()->loadConfig(); break;
     case LoadStep::ClassicPieces: CellTypeMgr::getInstance()->init("db/types.json"); break;
     case LoadStep::PresetMaps: LevelCellMgr::getInstance()->init(LevelCellMgr::kTablePath); break;
     case LoadStep::DailyChallenge: DailyChallengeMgr::getInstance()->loadConfig(); break;

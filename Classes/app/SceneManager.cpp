@@ -7,6 +7,7 @@
 #include "engine/core/Instance.h"
 #include "engine/java/Device.h"
 #include "engine/scene/Stage.h"
+#include "game/GameLayer.h"
 
 using namespace engine;
 
@@ -30,7 +31,8 @@ Node* SceneManager::getNextLayer(eSceneType type) {
 
         // WIRE(ActivityCollectionLayer): case eSceneType::EventCollection: return create<...>();
 
-        // WIRE(GameLayer): case eSceneType::Game: return create<GameLayer>();
+    case eSceneType::Game:
+        return create<GameLayer>();
 
         // WIRE(ChallengeLayer): case eSceneType::Challenge: return create<ChallengeLayer>();
 

@@ -11,6 +11,7 @@
 #include "framework/helper/ByteWriter.h"
 #include "framework/helper/Json.h"
 #include "framework/helper/TextUtils.h"
+#include "game/GameLayer.h"
 #include "game/board/GameBoard.h"
 #include "game/pieces/Grid.h"
 #include "game/tray/TouchBoard.h"
@@ -72,7 +73,7 @@ void GameLayerData::setTouchBoard(TouchBoard* tray) {
     tray_ = tray;
 }
 
-void GameLayerData::setGameLayer(Node* screen) {
+void GameLayerData::setGameLayer(GameLayer* screen) {
     screen_ = screen;
 }
 

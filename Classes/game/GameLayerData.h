@@ -16,6 +16,7 @@ class Node;
 }
 
 class GameBoard;
+class GameLayer;
 class TouchBoard;
 
 class GameLayerData : public engine::Object {
@@ -42,10 +43,8 @@ public:
     void setGameBoard(GameBoard* board);
     TouchBoard* getTouchBoard() const { return tray_; }
     void setTouchBoard(TouchBoard* tray);
-    // WIRE(GameLayer): these two and `screen_` take a GameLayer; the screen clears its entry in onExit if it
-    // is still its own
-    engine::Node* getGameLayer() const { return screen_; }
-    void setGameLayer(engine::Node* screen);
+    GameLayer* getGameLayer() const { return screen_; }
+    void setGameLayer(GameLayer* screen);
     // The game screen, for those who only show something on it.
     engine::Node* effectLayer() const;
     bool isInitLayersFinish() const { return board_ && tray_ && screen_; }
@@ -100,7 +99,7 @@ private:
 
     engine::Weak<GameBoard> board_;
     engine::Weak<TouchBoard> tray_;
-    engine::Weak<engine::Node> screen_;
+    engine::Weak<GameLayer> screen_;
     int tutorialStep_ = 0;
     std::time_t historyTime_;
 

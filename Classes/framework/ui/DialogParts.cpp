@@ -25,3 +25,7 @@ MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySpr
         addCentered(button, icon)->setName("sign");
     return button;
 }
+
+void settleOnPress(MySprite* button) {
+    button->setTouchOnCallback([button](Vec2) { button->setScale(1); });
+}

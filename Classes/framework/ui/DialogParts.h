@@ -27,3 +27,7 @@ engine::Sprite* addCentered(engine::Node* parent, std::string_view picture);
 // A plate with an icon in its middle, which is named "sign". Null when the plate's picture is missing.
 MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySprite::Callback callback,
                             EClickEffect effect = EClickEffect::Scale);
+
+// For a button whose scale is animated. A press stops its actions, which would leave it at whatever size it
+// had.
+void settleOnPress(MySprite* button);

@@ -7,6 +7,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/Numbers.h"
+#include "game/GameLayer.h"
 #include "game/GameLayerData.h"
 #include "game/board/QxInt.h"
 #include "game/pieces/Fling.h"
@@ -29,7 +30,8 @@ void GameBoard::clearBoard() {
     fillLightGrids_.clear();
 
     const int lines = clearFullLines();
-    // WIRE(GameLayer): if (auto* screen = registry->getGameLayer()) screen->reqFullAd(freeFraction());
+    if (GameLayer* screen = registry->getGameLayer())
+        screen->reqFullAd(freeFraction());
     notifications().post(notice::startCollectStar);
     notifications().post(notice::refreshCell);
 

@@ -1,0 +1,204 @@
+#include "game/GameLayer.h"
+
+#include "activity/ActivityConfigMgr.h"
+#include "activity/ActivityGameData.h"
+#include "app/GameData.h"
+#include "app/Notifications.h"
+#include "app/ZOrder.h"
+#include "challenge/DailyChallengeMgr.h"
+#include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Stage.h"
+#include "framework/helper/AssetsMgr.h"
+#include "game/Confetti.h"
+#include "game/GameLayerData.h"
+#include "game/GameTopNode.h"
+#include "game/PlayTime.h"
+#include "game/board/GameBoard.h"
+#include "game/dialogs/NewGameOverLayer.h"
+#include "game/dialogs/ReviveDialog.h"
+#include "game/tray/TouchBoard.h"
+#include "myad/Ads.h"
+#include "myad/PlatformDelegate.h"
+#include "myad/SendEventMgr.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kReviveTimer[] = "onDelayGameOver";
+constexpr char kResultTimer[] = "onGameOverShow";
+constexpr char kChallengeTimer[] = "delay_show_clg_finish";
+constexpr char kEventTimer[] = "delay_show_event_over";
+
+constexpr float kLossPause = 3.5f;
+constexpr float kChallengePause = 4;
+constexpr float kResultPause = 1;
+
+constexpr int kMaxRevives = 2;
+constexpr int kFirstOverScoreLimit = 50000;
+
+void playSound(Sound sound) {
+    AssetsMgr::getInstance()->playEffect(sound);
+}
+
+void celebrateChallenge() {
+    Scene* scene = stage().scene();
+    if (Node* confetti = throwConfetti(scene, scene->size().middle() + Vec2{0, 500}, zorder::flight))
+        confetti->setName("particle");
+    playSound(Sound::LevelUp);
+}
+
+} // namespace
+
+void GameLayer::onGameOverNotified() {
+    if (data_->getIsGameOver())
+        return;
+    data_->setIsGameOver(true);
+    switch (data_->getGameMode()) {
+    case eGameMode::Classic: return endClassicGame();
+    case eGameMode::Challenge: return endChallenge();
+    case eGameMode::Events: return endEventLevel();
+    }
+}
+
+void GameLayer::endClassicGame() {
+    registry_->saveGameInfo();
+    playSound(Sound::GameOver);
+    data_->setReviveBeforeScore(data_->getCurScoreNum());
+    data_->setReviveLaterAddScore(0);
+    after(kLossPause, kReviveTimer, [this] { onDelayGameOver(); });
+    if (revivesUsed_ >= kMaxRevives)
+        data_->setUseReviveTimes(0);
+    board_->onGameOverNotified();
+}
+
+void GameLayer::endChallenge() {
+    if (data_->getChallengeFinish())
+        celebrateChallenge();
+    else
+        playSound(Sound::GameOver);
+    SendEventMgr::getInstance()->addPlayChallengeCount();
+    after(kChallengePause, kChallengeTimer, [] { notifications().post(notice::challengeFinish); });
+    board_->onGameOverNotified();
+}
+
+// A level that is won is the event bar's to celebrate.
+void GameLayer::endEventLevel() {
+    ActivityGameData* level = ActivityGameData::getInstance();
+    if (level->result() == ActivityGameData::Result::Won)
+        return;
+    level->sendEvent(ActivityGameData::Event::Fail);
+    playSound(Sound::GameOver);
+    after(kLossPause, kEventTimer, [this] { doShowEventsOver(); });
+    board_->onGameOverNotified();
+}
+
+// A dialog that was open when the game ended can start the next one before the result is due.
+void GameLayer::cancelEnding() {
+    for (const char* timer : {kReviveTimer, kResultTimer, kChallengeTimer, kEventTimer})
+        unschedule(timer);
+}
+
+void GameLayer::onDelayGameOver() {
+    if (revivesUsed_ == 0 && data_->getCurScoreNum() < kFirstOverScoreLimit)
+        sendEvent(ads::isVideoReady() ? "first_over_adv_score" : "first_over_score");
+    doShowVideoReviveDialog();
+}
+
+void GameLayer::doShowVideoReviveDialog() {
+    if (revivesUsed_ >= kMaxRevives) {
+        if (!data_->getHasLoadVedioAds())
+            sendEvent("relive_no_ads");
+        return giveUp();
+    }
+    if (ads::isVideoReady())
+        data_->setHasLoadVedioAds(true);
+
+    const auto decline = guarded(this, [this](ReviveDialog*) { giveUp(); });
+    auto* offer = engine::create<ReviveDialog>();
+    offer->setReviveCallback(guarded(this, [this](ReviveDialog*) { onGameReviveNotified(); }));
+    offer->setDismissCallback(decline);
+    offer->setRevivewCancelCallback(decline);
+    offer->setReviveTimes(revivesUsed_);
+    offer->show();
+}
+
+void GameLayer::onGameReviveNotified() {
+    data_->setUseReviveTimes(++revivesUsed_);
+    data_->setIsGameOver(false);
+    data_->addAllReviveTimes(1);
+    board_->onGameReviveNotified();
+    tray_->onGameReviveNotified();
+    // Only now: a save of the full board would be dropped as lost at the next start.
+    registry_->saveGameInfo();
+    notifications().post(notice::revive);
+    // The blocks go at random, and may leave no gap of the right shape.
+    if (!board_->testHasLoactionToPlayCells(true))
+        notifications().post(notice::over);
+}
+
+void GameLayer::giveUp() {
+    registry_->cleanGameInfo();
+    gameOver();
+}
+
+void GameLayer::gameOver() {
+    sendDurationEvent(data_->getCurGameUsedTime());
+    data_->setCurGameUsedTime(0);
+    CPlatformDelegate::getInstance()->doEventVaule("game_over", data_->getCurScoreNum());
+    SendEventMgr::getInstance()->addPlayGameCount();
+    recordBestScore();
+    data_->addGamePlayedTimes(1);
+    after(kResultPause, kResultTimer, [this] { onGameOverShow(); });
+}
+
+void GameLayer::onGameOverShow() {
+    sendEvent("game_over_checkFullAd");
+    ads::showFullScreenThen(this, [this] { showResult(); },
+                            {.blankEvents = {ads::kBlankEvent, ads::kNotReadyEvent}});
+}
+
+void GameLayer::showResult() {
+    sendEvent("over_show");
+    auto* result = engine::create<NewGameOverLayer>();
+    result->setIsNewRecord(scoreBar_ && scoreBar_->getIsNewRecord());
+    result->show();
+}
+
+void GameLayer::doShowEventsOver() {
+    ads::showFullScreenThen(this, [] { notifications().post(notice::activityGameOver); }, {.paced = false});
+}
+
+void GameLayer::recordBestScore() {
+    if (data_->getCurScoreNum() > data_->getBestScoreNum())
+        data_->setBestScoreNum(data_->getCurScoreNum());
+}
+
+void GameLayer::onReplayNotified() {
+    if (data_->getIsToturialGuided() && data_->getIsFirstOpen())
+        ActivityConfigMgr::getInstance()->download();
+    data_->setUseReviveTimes(0);
+    data_->setReviveBeforeScore(0);
+    data_->setReviveLaterAddScore(0);
+    recordBestScore();
+    registry_->cleanGameInfo();
+
+    switch (data_->getGameMode()) {
+    case eGameMode::Classic: sendEvent("game_replay"); break;
+    case eGameMode::Challenge:
+        DailyChallengeMgr::getInstance()->setGameChallengeInfo(data_->getChallengeKey(), std::nullopt);
+        break;
+    case eGameMode::Events:
+        ActivityGameData::getInstance()->gameReplay();
+        ActivityGameData::getInstance()->sendEvent(ActivityGameData::Event::Restart);
+        break;
+    }
+    gameStart();
+}
+
+void GameLayer::onEventNextNotified() {
+    topBar_->removeFromParent();
+    addTopBar();
+    gameStart();
+}

@@ -1,0 +1,243 @@
+#include "game/GameTopNode.h"
+
+#include "app/Notifications.h"
+#include "app/SceneManager.h"
+#include "challenge/DailyChallengeMgr.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/helper/AssetsMgr.h"
+#include "framework/helper/Numbers.h"
+#include "framework/ui/AnimateCsb.h"
+#include "framework/ui/LabelAtlasEx.h"
+#include "game/Confetti.h"
+#include "game/GameLayerData.h"
+#include "game/board/QxInt.h"
+#include "myad/Ads.h"
+#include "myad/PlatformDelegate.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+
+constexpr char kClassicView[] = "csb/game/GameTop_0.csb";
+constexpr char kChallengeView[] = "csb/game/GameTop_1.csb";
+constexpr char kDigits[] = "img/game/score.png";
+constexpr char kRecordAnimation[] = "anim/newbest_ga.csb";
+
+// True until the analytics event of the same name has been sent.
+constexpr char kFirstPlayKey[] = "game_first_play";
+constexpr char kSecondPlayKey[] = "game_second_play";
+constexpr char kFirstChallengeKey[] = "daily_challenge_finish";
+
+constexpr char kCountTimer[] = "onScoreUpdating";
+constexpr float kTickInterval = 0.016f;
+constexpr int kMaxTicks = 60;
+
+constexpr int kNumberZ = 10;
+constexpr int kConfettiZ = 887;
+constexpr int kRecordZ = 888;
+
+constexpr std::size_t kLongNumber = 8;
+constexpr int kAttributedScore = 10000;
+constexpr int kLastMilestone = 50;
+
+void showNumber(LabelAtlasEx* label, int number) {
+    if (!label)
+        return;
+    label->setString(number);
+    label->setScale(label->getString().size() >= kLongNumber ? 0.9f : 1);
+}
+
+// True the first time only.
+bool takeOnce(const char* key) {
+    const bool due = store().getBool(key, true);
+    if (due)
+        store().setBool(key, false);
+    return due;
+}
+
+void reportFirstMove(int gamesPlayed) {
+    sendEvent("game_start");
+    if (!store().getBool(kFirstPlayKey, true) && takeOnce(kSecondPlayKey))
+        sendEvent(kSecondPlayKey);
+    if (gamesPlayed <= 0 && takeOnce(kFirstPlayKey))
+        sendEvent(kFirstPlayKey);
+}
+
+void recordChallenge(const std::string& day, bool won) {
+    DailyChallengeMgr* challenges = DailyChallengeMgr::getInstance();
+    const char* outcome = won ? "challenge_success" : "challenge_fail";
+    sendEvent(outcome);
+    challenges->doChallengeEvent(outcome, day);
+    if (!won)
+        return;
+    challenges->setChallengeState(day, DailyChallengeMgr::kFinished);
+    challenges->tryUnlockAchievement(day);
+}
+
+void showChallengeResult(double percent) {
+    if (percent >= 100) {
+        GameData::getInstance()->setChallengeWinning(true);
+        return SceneManager::getInstance()->replaceScene(eSceneType::Challenge, true);
+    }
+    // WIRE(ChallengeOverLayer): create it, setPercent(static_cast<float>(percent)), show()
+}
+
+void leaveFor(eSceneType screen) {
+    GameData::getInstance()->setGameMode(eGameMode::Classic);
+    SceneManager::getInstance()->replaceScene(screen, true);
+}
+
+} // namespace
+
+GameTopNode::GameTopNode() : data_(GameData::getInstance()), mode_(data_->getGameMode()) {}
+
+void GameTopNode::initData() {
+    observe(notice::score, &GameTopNode::onScoreUpdated);
+    observe(notice::challengeFinish, &GameTopNode::onChallengeFinishNotified);
+}
+
+void GameTopNode::initView() {
+    if (mode_ == eGameMode::Classic) {
+        bindNodeCsb(kClassicView);
+        leftLabel_ = addNumber({-144, -161});
+        scoreLabel_ = addNumber({105, -161});
+    } else if (mode_ == eGameMode::Challenge) {
+        bindNodeCsb(kChallengeView);
+        leftLabel_ = addNumber({-92, -163});
+        scoreLabel_ = addNumber({116, -163});
+    }
+}
+
+LabelAtlasEx* GameTopNode::addNumber(Vec2 position) {
+    return add(LabelAtlasEx::create("0", kDigits, 28, 43, '0'), position, kNumberZ);
+}
+
+void GameTopNode::gameStart() {
+    if (mode_ == eGameMode::Classic) {
+        curScoreNum_ = data_->getCurScoreNum();
+        dstScoreNum_ = data_->getBestScoreNum();
+    } else if (mode_ == eGameMode::Challenge) {
+        DailyChallengeMgr* challenges = DailyChallengeMgr::getInstance();
+        const ChallengeInfo* saved = challenges->getGameChallengeInfo(data_->getChallengeKey());
+        const ChallengeInfo* day = challenges->getChallengeInfo(data_->getChallengeKey());
+        curScoreNum_ = saved ? saved->score : 0;
+        dstScoreNum_ = day ? day->score : 0;
+    }
+    data_->setCurScoreNum(curScoreNum_);
+    targetScore_ = curScoreNum_;
+    isNewRecord_ = false;
+    step_ = 0;
+    showNumbers();
+    unschedule(kCountTimer);
+    AssetsMgr::getInstance()->playEffect(Sound::GameStart);
+}
+
+void GameTopNode::showNumbers() {
+    if (mode_ == eGameMode::Classic)
+        dstScoreNum_ = std::max(dstScoreNum_, curScoreNum_);
+    showNumber(leftLabel_, dstScoreNum_);
+    showNumber(scoreLabel_, curScoreNum_);
+}
+
+void GameTopNode::onScoreUpdated(Object* payload) {
+    const auto* move = dynamic_cast<QxInt*>(payload);
+    if (!move)
+        return;
+    const int points = move->value;
+    targetScore_ = saturatingAdd(targetScore_, points);
+
+    if (mode_ == eGameMode::Classic) {
+        if (!isNewRecord_ && passesBestScore())
+            celebrateRecord();
+        if (data_->getCurScoreNum() == 0)
+            reportFirstMove(data_->getGamePlayedTimes());
+        recordScorePhase();
+    }
+    data_->setCurScoreNum(targetScore_);
+    if (targetScore_ >= kAttributedScore && !data_->getSendPoint10000()) {
+        data_->setSendPoint10000(true);
+        CPlatformDelegate::getInstance()->doEventFacebook("point10000");
+    }
+    if (mode_ == eGameMode::Challenge && dstScoreNum_ >= 1 && targetScore_ >= dstScoreNum_)
+        data_->setChallengeFinish(true);
+
+    step_ = std::max(1, (points + kMaxTicks - 1) / kMaxTicks);
+    every(kTickInterval, kCountTimer, [this](float) { onScoreUpdating(); });
+}
+
+void GameTopNode::onScoreUpdating() {
+    if (curScoreNum_ < targetScore_) {
+        curScoreNum_ = std::min(saturatingAdd(curScoreNum_, step_), targetScore_);
+        showNumbers();
+    }
+    if (curScoreNum_ >= targetScore_)
+        unschedule(kCountTimer);
+}
+
+// The first game has no record to beat.
+bool GameTopNode::passesBestScore() const {
+    const int best = data_->getBestScoreNum();
+    return data_->getIsToturialGuided() && best >= 1 && targetScore_ > best;
+}
+
+void GameTopNode::celebrateRecord() {
+    isNewRecord_ = true;
+    AssetsMgr::getInstance()->playEffect(Sound::LevelUp);
+    Node* screen = GameLayerData::getIntance()->effectLayer();
+    if (!screen)
+        return;
+    const Vec2 place = visibleSize().middle() + Vec2{0, 290};
+    throwConfetti(screen, place, kConfettiZ);
+    if (AnimateCsb* banner = screen->add(AnimateCsb::create(kRecordAnimation), place, kRecordZ)) {
+        banner->setAutoRemove();
+        banner->play(false);
+    }
+}
+
+// GameData must still hold the score before the move.
+void GameTopNode::recordScorePhase() const {
+    const int last = std::min(targetScore_ / 1000, kLastMilestone);
+    for (int thousands = data_->getCurScoreNum() / 1000 + 1; thousands <= last; ++thousands) {
+        if (thousands <= 20 || thousands % 5 == 0)
+            CPlatformDelegate::getInstance()->doEventFormat("gamepoint_%d", thousands * 1000);
+        if (thousands == 1 && data_->getGamePlayedTimes() <= 0)
+            sendEvent("first_point_1000");
+    }
+}
+
+void GameTopNode::onChallengeFinishNotified() {
+    if (takeOnce(kFirstChallengeKey))
+        CPlatformDelegate::getInstance()->doEventFacebook(kFirstChallengeKey);
+    recordChallenge(data_->getChallengeKey(), data_->getChallengeFinish());
+    const double percent = dstScoreNum_ > 0 ? 100.0 * targetScore_ / dstScoreNum_ : 0;
+    ads::showFullScreenThen(this, [percent] { showChallengeResult(percent); },
+                            {.blankEvents = {ads::kBlankEvent}});
+}
+
+void GameTopNode::onBtnClicked(Node* sender) {
+    if (sender->name() == "btn_pause")
+        openPause();
+    else if (sender->name() == "btn_events")
+        leaveFor(eSceneType::EventMap);
+    else if (sender->name() == "btn_Challenge")
+        leaveForCalendar();
+}
+
+void GameTopNode::openPause() {
+    if (data_->getIsGameOver() || !data_->getCanOprate())
+        return;
+    sendEvent("pauseScene");
+    // WIRE(GamePauseLayer): engine::create<GamePauseLayer>()->show();
+}
+
+void GameTopNode::leaveForCalendar() {
+    // A win is recorded only when its celebration ends, and the calendar then opens by itself.
+    if (data_->getChallengeFinish())
+        return;
+    if (targetScore_ < 1)
+        return leaveFor(eSceneType::Challenge);
+    // WIRE(TipsDialog): TipsDialog::create(1)->show(), the one that leads to the calendar
+}

@@ -1,0 +1,67 @@
+// The offer to go on with a lost classic game for a video. It closes only by calling exactly one of its three
+// callbacks: a video that does not come brings the offer back.
+#pragma once
+
+#include "framework/ui/BasicDialog.h"
+
+class MySprite;
+
+class ReviveDialog : public BasicDialog {
+public:
+    using Answer = std::function<void(ReviveDialog* dialog)>;
+
+    ReviveDialog();
+
+    std::string getClassName() const override { return "ReviveDialog"; }
+
+    // The video was watched to its end.
+    const Answer& getReviveCallback() const { return reviveCallback_; }
+    void setReviveCallback(Answer callback) { reviveCallback_ = std::move(callback); }
+    // The offer was skipped.
+    const Answer& getDismissCallback() const { return dismissCallback_; }
+    void setDismissCallback(Answer callback) { dismissCallback_ = std::move(callback); }
+    // The video was broken off.
+    const Answer& getRevivewCancelCallback() const { return revivewCancelCallback_; }
+    void setRevivewCancelCallback(Answer callback) { revivewCancelCallback_ = std::move(callback); }
+
+    // The revives already used in this game; every analytics event of the dialog ends in it.
+    int getReviveTimes() const { return reviveTimes_; }
+    void setReviveTimes(int times) { reviveTimes_ = times; }
+
+protected:
+    void initView() override;
+
+private:
+    void addReviveButton(Node* panel);
+    void addSkipButton(Node* panel);
+
+    void schedulePulse();
+    void playReviveBtnAnim();
+    void cycleHelpImages(float interval);
+    void updateHelpImage();
+    void onHelpImageShown();
+    void stopHelpImages();
+
+    void onClickRevive();
+    void onClickClose();
+    void onRewardCallback();
+    void onCancelCallback();
+    void onTimeOutCallback();
+    void onShowFailed();
+
+    void answer(const Answer& callback);
+    std::string eventName(const char* stem) const;
+
+    Answer reviveCallback_;
+    Answer dismissCallback_;
+    Answer revivewCancelCallback_;
+    int reviveTimes_ = -1;
+
+    engine::Sprite* helpPicture_ = nullptr;
+    int pictureIndex_ = 0;
+    engine::Sprite* lightBehind_ = nullptr;
+    engine::Sprite* lightUnder_ = nullptr;
+    engine::Sprite* lightOver_ = nullptr;
+    MySprite* reviveButton_ = nullptr;
+    bool clickable_ = true;
+};
