@@ -1,0 +1,24 @@
+#include "game/dialogs/QuitLayer.h"
+
+#include "engine/scene/Stage.h"
+#include "framework/ui/DialogParts.h"
+#include "myad/PlatformDelegate.h"
+
+QuitLayer* QuitLayer::create() {
+    return engine::create<QuitLayer>();
+}
+
+// Green is for playing on, so here it is the colour of "no".
+void QuitLayer::initView() {
+    ask({.titlePicture = "lan_quit_title.png", .textKey = "quit_dialog_desc", .textShadow = {2, -2},
+         .yesPlate = picture::redPlate, .noPlate = picture::greenPlate});
+}
+
+void QuitLayer::onYesClick() {
+    engine::stage().quit();
+}
+
+void QuitLayer::onNoClick() {
+    close();
+    sendEvent("game_quit_playon");
+}

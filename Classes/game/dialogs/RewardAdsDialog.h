@@ -1,0 +1,68 @@
+// Offers one more power for a video or for coins. Its opener hands it all that it shows, and is called back
+// exactly once for a price that was paid, however the dialog is left afterward.
+#pragma once
+
+#include "framework/ui/BasicDialog.h"
+#include "game/powers/PowerOffer.h"
+
+class MySprite;
+struct ShopItemInfo;
+
+class RewardAdsDialog : public BasicDialog {
+public:
+    using Answer = std::function<void(Object* dialog)>;
+
+    RewardAdsDialog();
+    static RewardAdsDialog* create();
+
+    std::string getClassName() const override { return "RewardAdsDialog"; }
+    void onExit() override;
+
+    // --- Set before `show`
+
+    // The power's word in analytics events.
+    const std::string& getLogKey() const { return logKey_; }
+    void setLogKey(std::string key) { logKey_ = std::move(key); }
+    int getGoodId() const { return goodId_; }
+    void setGoodId(int id) { goodId_ = id; }
+
+    gainType gain = gainType::Video;
+    engine::Ref<Node> signNode;
+    std::string tipText;
+    OfferLayout contentPos{{0, 80}, {0, 102}};
+    // The powers of a shop entry have been added by then.
+    Answer rewardCallback;
+    // The video was cancelled, or never came.
+    Answer failureCallback;
+
+protected:
+    void initView() override;
+    void onOpenShop(Node* sender) override;
+
+private:
+    void addButtons(Node* panel);
+    void showVideoPrice();
+    void showCoinPrice();
+    void setButtonsEnabled(bool enabled);
+
+    void onNoClick() { close(); }
+    void onYesClick();
+    void watchVideo();
+    void buyShopEntry();
+    void buyForPrice();
+    const char* refusalOf(const ShopItemInfo& entry) const;
+
+    void pay(int price);
+    void onCoinUpdate(float dt);
+    void onPurchaseItem();
+    void reward();
+    std::string eventName(const char* step) const;
+
+    std::string logKey_ = "default";
+    int goodId_ = 0;
+    MySprite* closeButton_ = nullptr;
+    MySprite* playButton_ = nullptr;
+    // What the coin bar still shows above the real balance.
+    int coinCounter_ = 0;
+    bool paid_ = false;
+};
