@@ -23,9 +23,7 @@ void grantPower(RewardItem power, int count) {
     case RewardItem::Refresh:
         data->addRefreshNum(count);
         return countToday(storekey::todayRefreshGetCount, count);
-    case RewardItem::Bomb:
-        data->addBombNum(count);
-        return countToday(storekey::todayBombGetCount, count);
+    case RewardItem::Bomb: data->addBombNum(count); return countToday(storekey::todayBombGetCount, count);
     case RewardItem::Coins: return;
     }
 }

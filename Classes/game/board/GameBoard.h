@@ -167,6 +167,7 @@ private:
     void onBombTouchMovedNotified(Object* bomb);
     void onBombTouchEndNotified();
     void onBombClearCellsNotified(Object* bomb);
+    void addBombFrame();
     void unmarkBombCells();
 
     // Counts an item, if the level asks for it.

@@ -9,6 +9,7 @@
 #include "game/GameLayerData.h"
 #include "game/pieces/Fling.h"
 #include "game/pieces/Grid.h"
+#include "game/powers/BombLeadFrame.h"
 
 #include <cmath>
 
@@ -19,6 +20,7 @@ namespace {
 
 // In cells, to each side of the bomb.
 constexpr int kBombReach = 2;
+constexpr int kBombFrameZOrder = 1000;
 constexpr float kBlastDistance = 1500;
 constexpr std::size_t kMostRevivedBlocks = 45;
 
@@ -36,11 +38,21 @@ void GameBoard::onBombTouchMovedNotified(Object* payload) {
     if (!bomb)
         return;
     const Vec2 cell = toLocal(bomb->worldPosition()) / kSquarePitch;
-    [[maybe_unused]] const int row = static_cast<int>(cell.y);
-    [[maybe_unused]] const int col = static_cast<int>(cell.x);
-    // WIRE(BombLeadFrame): with a bombFrame_, moveTo(row, col, true). Else create it (it may fail),
-    // setSize(size()), enter callback -> highLightBombCells(row, col, true), leave callback ->
-    // unmarkBombCells(), addChild at z-order 1000, moveTo(row, col, false)
+    const bool firstMove = !bombFrame_;
+    if (firstMove)
+        addBombFrame();
+    if (bombFrame_)
+        bombFrame_->moveTo(static_cast<int>(cell.y), static_cast<int>(cell.x), !firstMove);
+}
+
+void GameBoard::addBombFrame() {
+    bombFrame_ = BombLeadFrame::create();
+    if (!bombFrame_)
+        return;
+    bombFrame_->setSize(size());
+    bombFrame_->arriveCallback = [this](int row, int col) { highLightBombCells(row, col, true); };
+    bombFrame_->leaveCallback = [this](int, int) { unmarkBombCells(); };
+    addChild(bombFrame_, kBombFrameZOrder);
 }
 
 void GameBoard::unmarkBombCells() {
@@ -50,8 +62,7 @@ void GameBoard::unmarkBombCells() {
 
 void GameBoard::highLightBombCells(int row, int col, bool on) {
     unmarkBombCells();
-    // WIRE(BombLeadFrame): also return when !bombFrame_ || !bombFrame_->isVisible()
-    if (!on)
+    if (!on || !bombFrame_ || !bombFrame_->isVisible())
         return;
     for (int r = row - kBombReach; r <= row + kBombReach; ++r)
         for (int c = col - kBombReach; c <= col + kBombReach; ++c)
@@ -61,15 +72,16 @@ void GameBoard::highLightBombCells(int row, int col, bool on) {
 
 void GameBoard::onBombTouchEndNotified() {
     notifications().post(bombGrids_.empty() ? notice::bombPlayOrigin : notice::bombPlayBomb);
-    // WIRE(BombLeadFrame): hide bombFrame_ when it exists
+    if (bombFrame_)
+        bombFrame_->setVisible(false);
 }
 
 void GameBoard::onBombClearCellsNotified(Object* payload) {
     const auto* bomb = dynamic_cast<Node*>(payload);
-    if (!bomb || !bomb->parent())
+    if (!bomb || !bomb->parent() || !bombFrame_)
         return;
     const Vec2 centre = toLocal(bomb->worldPosition());
-    const Pos target{static_cast<int>(centre.y / kSquarePitch), static_cast<int>(centre.x / kSquarePitch)};
+    const Pos target{bombFrame_->currentRow(), bombFrame_->currentColumn()};
     // WIRE(ActivityAnimation): set the stagger index to 0
 
     int points = 0;

@@ -84,7 +84,8 @@ void GamePauseLayer::onHomeClick() {
     data->setIsToturialGuided(true);
 
     const bool eventLevel = data->getGameMode() == eGameMode::Events;
-    const bool underWay = eventLevel ? ActivityGameData::getInstance()->hasCache() : data->getCurScoreNum() >= 1;
+    const bool underWay =
+        eventLevel ? ActivityGameData::getInstance()->hasCache() : data->getCurScoreNum() >= 1;
     if (!underWay)
         return SceneManager::getInstance()->replaceScene(eSceneType::Home, true);
     TipsDialog::create(TipsDialog::eTipsEnum::Home)->show();

@@ -11,6 +11,8 @@ void QuestionDialog::ask(const Question& question) {
     Sprite* textBox = panel->add(createTextBox(230), {0, 60});
     textBox->add(createDialogText(getLocalString(question.textKey), 38, {480, 150}, question.textShadow),
                  textBox->size().middle());
-    panel->add(createPlateButton(question.noPlate, picture::noIcon, [this](Node*) { onNoClick(); }), {138, -165});
-    panel->add(createPlateButton(question.yesPlate, picture::yesIcon, [this](Node*) { onYesClick(); }), {-138, -165});
+    panel->add(createPlateButton(question.noPlate, picture::noIcon, [this](Node*) { onNoClick(); }),
+               {138, -165});
+    panel->add(createPlateButton(question.yesPlate, picture::yesIcon, [this](Node*) { onYesClick(); }),
+               {-138, -165});
 }

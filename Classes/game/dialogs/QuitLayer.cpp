@@ -10,8 +10,11 @@ QuitLayer* QuitLayer::create() {
 
 // Green is for playing on, so here it is the colour of "no".
 void QuitLayer::initView() {
-    ask({.titlePicture = "lan_quit_title.png", .textKey = "quit_dialog_desc", .textShadow = {2, -2},
-         .yesPlate = picture::redPlate, .noPlate = picture::greenPlate});
+    ask({.titlePicture = "lan_quit_title.png",
+         .textKey = "quit_dialog_desc",
+         .textShadow = {2, -2},
+         .yesPlate = picture::redPlate,
+         .noPlate = picture::greenPlate});
 }
 
 void QuitLayer::onYesClick() {

@@ -10,8 +10,11 @@ ReplayLayer* ReplayLayer::create() {
 }
 
 void ReplayLayer::initView() {
-    ask({.titlePicture = "lan_tips_title.png", .textKey = "restart_tip", .textShadow = {0, -1},
-         .yesPlate = picture::greenPlate, .noPlate = picture::redPlate});
+    ask({.titlePicture = "lan_tips_title.png",
+         .textKey = "restart_tip",
+         .textShadow = {0, -1},
+         .yesPlate = picture::greenPlate,
+         .noPlate = picture::redPlate});
 }
 
 void ReplayLayer::onYesClick() {

@@ -48,7 +48,8 @@ RewardAdsDialog* RewardAdsDialog::create() {
 void RewardAdsDialog::initView() {
     Node* panel = createFramedPanel(createRootBox(802), 0, "lan_tips_title.png", 320);
     Sprite* textBox = panel->add(createTextBox(350), {0, 37});
-    textBox->add(createDialogText(tipText, 38, {480, 150}, {3, -3}), textBox->size().middle() - contentPos.tipOffset);
+    textBox->add(createDialogText(tipText, 38, {480, 150}, {3, -3}),
+                 textBox->size().middle() - contentPos.tipOffset);
     addButtons(panel);
     createShopBtn(panel, 480);
     if (signNode)
@@ -57,11 +58,12 @@ void RewardAdsDialog::initView() {
 
 void RewardAdsDialog::addButtons(Node* panel) {
     Sprite* caption = Sprite::create("lan_btn_close.png");
-    closeButton_ = MySprite::createEmpty(caption->size(), [this](Node*) { onNoClick(); }, EClickEffect::Scale);
+    closeButton_ = MySprite::createEmpty(
+        caption->size(), [this](Node*) { onNoClick(); }, EClickEffect::Scale);
     panel->add(closeButton_, {0, -460})->add(caption, caption->size().middle());
 
-    playButton_ = MySprite::createWithSpriteFrameName(path("btn_play.png"), [this](Node*) { onYesClick(); },
-                                                      EClickEffect::Scale);
+    playButton_ = MySprite::createWithSpriteFrameName(
+        path("btn_play.png"), [this](Node*) { onYesClick(); }, EClickEffect::Scale);
     if (!panel->add(playButton_, {0, -262}))
         return;
     if (gain == gainType::Video)

@@ -57,7 +57,8 @@ void TipsDialog::onOkClick() {
     const GameData* data = GameData::getInstance();
     if (data->getIsNoAdsPurchased() || !data->canShowFullAdmob())
         return callbackOk();
-    ads::showFullScreenThen(this, [this] { callbackOk(); }, {.blankEvents = {ads::kBlankEvent, ads::kNotReadyEvent}});
+    ads::showFullScreenThen(this, [this] { callbackOk(); },
+                            {.blankEvents = {ads::kBlankEvent, ads::kNotReadyEvent}});
 }
 
 void TipsDialog::callbackOk() {

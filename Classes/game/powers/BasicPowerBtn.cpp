@@ -203,5 +203,6 @@ void BasicPowerBtn::showAddMark(bool shown) {
 // Showing a MySprite enables it, which must not open the mark in the tutorial or after the game.
 void BasicPowerBtn::updateAddMark() {
     if (addMark_)
-        addMark_->setEnabled(addMark_->isVisible() && !gameOver_ && GameData::getInstance()->getIsToturialGuided());
+        addMark_->setEnabled(addMark_->isVisible() && !gameOver_ &&
+                             GameData::getInstance()->getIsToturialGuided());
 }

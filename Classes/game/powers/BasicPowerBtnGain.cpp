@@ -98,5 +98,6 @@ void BasicPowerBtn::playAddRotateAnim(int count) {
         return;
     stage().scene()->add(number, countLabel_->worldPosition(), zorder::effect);
     number->setOpacity(0);
-    number->run(sequence(together(moveBy(0.2f, {0, 50}), fadeIn(0.2f)), wait(1.5f), fadeOut(0.3f), removeSelf()));
+    number->run(
+        sequence(together(moveBy(0.2f, {0, 50}), fadeIn(0.2f)), wait(1.5f), fadeOut(0.3f), removeSelf()));
 }

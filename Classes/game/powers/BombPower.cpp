@@ -117,8 +117,8 @@ void BombPower::onPlayBombAnim() {
     Node* screen = GameLayerData::getIntance()->effectLayer();
     screen->add(explosion, screen->toLocal(worldPosition()), zorder::effect);
     explosion->setAutoRemove();
-    explosion->setEventCallFunc(
-        AnimateCsb::NameCallback(guarded(this, [this](const std::string& event) { onExplosionEvent(event); })));
+    explosion->setEventCallFunc(AnimateCsb::NameCallback(
+        guarded(this, [this](const std::string& event) { onExplosionEvent(event); })));
     explosion->play(false);
     notifications().post(notice::powerBombUsed);
 }

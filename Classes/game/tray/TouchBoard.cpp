@@ -10,6 +10,7 @@
 #include "game/GameLayerData.h"
 #include "game/board/GameBoard.h"
 #include "game/pieces/ChallengeCellTypeMgr.h"
+#include "game/powers/BombPower.h"
 #include "game/tray/CellMoveAction.h"
 
 using namespace engine;
@@ -282,7 +283,7 @@ void TouchBoard::onBombPowerUsing() {
         std::exchange(bomb_, nullptr)->removeFromParent();
     for (Cell* piece : pieces_)
         piece->setVisible(false);
-    // WIRE(BombPower): bomb_ = add(BombPower::create(), slots_[kMiddleSlot].position);
+    bomb_ = add(BombPower::create(), slots_[kMiddleSlot].position);
     showHandForBomb();
 }
 
