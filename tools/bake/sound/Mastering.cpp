@@ -45,6 +45,14 @@ void diffuse(Samples& samples, size_t delay) {
 
 } // namespace
 
+void saturate(Samples& samples, double drive) {
+    float peak = silence;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    for (float& sample : samples)
+        sample = static_cast<float>(std::tanh(drive * sample / peak));
+}
+
 void addRoom(Samples& samples, double amount) {
     samples.resize(samples.size() + roomTail);
     Samples wet(samples.size());

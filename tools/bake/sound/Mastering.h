@@ -5,6 +5,8 @@
 
 namespace bake {
 
+// Rounds off the peaks, which thickens the sound as an overdriven speaker does; 1 is gentle.
+void saturate(Samples& samples, double drive);
 // Adds the echoes of a small wooden room; an amount of 1 is very wet.
 void addRoom(Samples& samples, double amount);
 // Makes it this long by laying what rings on over the start, so that it repeats without a seam.

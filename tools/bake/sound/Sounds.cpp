@@ -76,13 +76,15 @@ void playLine(const std::string& line, Samples& mix, unsigned& notesPlayed) {
 
 Samples synthesise(const Json& recipe) {
     for (const auto& [name, value] : recipe.members())
-        if (name != "notes" && name != "room" && name != "level" && name != "loop")
+        if (name != "notes" && name != "room" && name != "level" && name != "loop" && name != "drive")
             throw Error("unknown member " + name);
     Samples mix;
     unsigned notesPlayed = 0;
     if (const Json* notes = recipe.find("notes"))
         for (const Json& line : notes->items())
             playLine(line.text(), mix, notesPlayed);
+    if (const double drive = recipe.get("drive", 0.0).number(); drive > 0)
+        saturate(mix, drive);
     addRoom(mix, recipe.get("room", defaultRoom).number());
     const double loop = recipe.get("loop", 0.0).number();
     if (loop > 0)
