@@ -54,13 +54,17 @@ int Figure::iceCount() const {
 }
 
 int Figure::fullestLine() const {
-    std::array<int, kSide> rows{};
-    std::array<int, kSide> columns{};
-    for (Spot spot : kSpots) {
-        rows[spot.y] += at(spot) != Material::Empty;
-        columns[spot.x] += at(spot) != Material::Empty;
+    int fullest = 0;
+    for (int line = 0; line < kSide; ++line) {
+        int inRow = 0;
+        int inColumn = 0;
+        for (int along = 0; along < kSide; ++along) {
+            inRow += at({along, line}) != Material::Empty;
+            inColumn += at({line, along}) != Material::Empty;
+        }
+        fullest = std::max({fullest, inRow, inColumn});
     }
-    return std::max(std::ranges::max(rows), std::ranges::max(columns));
+    return fullest;
 }
 
 int Figure::pinholeCount() const {
