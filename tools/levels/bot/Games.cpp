@@ -56,7 +56,12 @@ void launch(drive::Driver& driver) {
 }
 
 void openClassic(drive::Driver& driver, std::uint32_t seed) {
-    open(driver, eGameMode::Classic, seed, [] { GameLayerData::getIntance()->cleanGameInfo(); });
+    open(driver, eGameMode::Classic, seed, [] {
+        GameLayerData::getIntance()->cleanGameInfo();
+        // The star box draws on the same chance as the pieces.
+        GameData::getInstance()->setStarNum(0);
+        GameData::getInstance()->setUsedPowerBoxId(0);
+    });
 }
 
 void openChallenge(drive::Driver& driver, const std::string& dayKey, std::uint32_t seed) {

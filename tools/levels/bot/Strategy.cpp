@@ -11,8 +11,8 @@ namespace bot {
 namespace {
 
 // The planner's tastes, in sides of roughness.
-constexpr float kPerBlock = -0.45f;
-constexpr float kPerHole = -3;
+constexpr float kPerBlock = -0.9f;
+constexpr float kPerHole = -4;
 constexpr float kRoomForSquare = 12;
 constexpr float kRoomForBar = 4;
 constexpr float kPerPoint = 0.008f;
