@@ -113,6 +113,7 @@ void BoardTest::startChallenge(const Rows& rows, const Kinds& tray, int target) 
     bot::launch(*this);
     GameData::getInstance()->setGameMode(eGameMode::Challenge);
     GameData::getInstance()->setChallengeKey(kDay);
+    DailyChallengeMgr::getInstance()->loadChallengeConfig();
     DailyChallengeMgr::getInstance()->setGameChallengeInfo(kDay, game);
     openScreen(eSceneType::Game);
     settle();

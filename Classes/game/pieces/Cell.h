@@ -112,6 +112,10 @@ public:
     bool getWaitRotateAnim() const { return waitRotateAnim_; }
     void setWaitRotateAnim(bool turning) { waitRotateAnim_ = turning; }
 
+protected:
+    // The shadow of a held piece, which sets it off from the lit lines under it.
+    void draw(engine::Renderer& renderer, const engine::DrawState& state) override;
+
 private:
     struct Pose {
         engine::Vec2 position;
@@ -158,4 +162,6 @@ private:
     bool jumping_ = false;
     Pose beforeJump_;
     engine::Node* arrow_ = nullptr;
+    // No child: it is stamped once under each square.
+    engine::Ref<engine::Node> heldShadow_;
 };

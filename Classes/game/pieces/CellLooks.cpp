@@ -15,6 +15,7 @@ using namespace engine::act;
 namespace {
 
 constexpr float kHeldSquareScale = 0.9f;
+constexpr Vec2 kShadowOffset{4, -11};
 constexpr int kTurnTag = 1001;
 constexpr int kArrowOpacity = 127;
 constexpr int kArrowZOrder = 1;
@@ -43,6 +44,17 @@ void Cell::setIsInTouchStatus(bool held) {
         return;
     forEachGrid([=](Grid& grid) { grid.setScale(held ? kHeldSquareScale : 1); });
     setHightLight(held);
+    if (!heldShadow_)
+        heldShadow_ = Sprite::create("img/game/block/block_shadow.png");
+}
+
+void Cell::draw(Renderer& renderer, const DrawState& state) {
+    if (!isInTouchStatus_)
+        return;
+    forEachGrid([&](const Grid& grid) {
+        heldShadow_->setPosition(grid.position() + kShadowOffset);
+        heldShadow_->visit(renderer, state);
+    });
 }
 
 void Cell::setHightLight(bool highlight) {

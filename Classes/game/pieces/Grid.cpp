@@ -2,9 +2,7 @@
 
 #include "app/ZOrder.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Stage.h"
 #include "framework/ui/AnimateCsb.h"
 #include "game/pieces/GameRes.h"
 #include "game/pieces/GridPool.h"
@@ -155,7 +153,11 @@ void Grid::playDisapperAnim() {
     auto* burst = AnimateCsb::create(kLockBreakAnimations[block_.lockType - locktype::ice]);
     if (!burst)
         return setIsHighLight(false);
-    stage().scene()->add(burst, toWorld(size().middle()), zorder::effect);
+    // On the screen that shows the square, the bits stay under its praise and go when it goes.
+    Node* screen = this;
+    while (screen->parent() && screen->parent()->parent())
+        screen = screen->parent();
+    screen->add(burst, screen->toLocal(worldPosition()), zorder::effect);
     burst->setEndCallBack([burst, square = Weak<Grid>(this)] {
         burst->removeFromParent();
         if (square)
