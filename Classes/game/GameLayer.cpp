@@ -17,7 +17,9 @@
 #include "game/GameLayerData.h"
 #include "game/GameTopNode.h"
 #include "game/board/GameBoard.h"
+#include "game/dialogs/QuitLayer.h"
 #include "game/pieces/GridPool.h"
+#include "game/powers/PowersBarView.h"
 #include "game/starbox/BoxCollectProgressView.h"
 #include "game/tray/TouchBoard.h"
 #include "myad/Ads.h"
@@ -106,7 +108,7 @@ void GameLayer::initView() {
     addTopBar();
     if (data_->getGameMode() == eGameMode::Classic)
         starBox_ = container_->add(engine::create<BoxCollectProgressView>(), {0, layout_.starBox});
-    // WIRE(PowersBarView): container_->add(engine::create<PowersBarView>(), {0, layout_.powers});
+    container_->add(PowersBarView::create(), {0, layout_.powers});
     tray_ = container_->add(TouchBoard::create(kTraySize), {0, layout_.tray});
 
     registry_->setGameBoard(board_);
@@ -255,5 +257,5 @@ void GameLayer::onKeyReleased(Key key) {
     notifications().post(notice::stopLight);
     if (data_->getIsGameOver() || LayerMgr::getInstance()->back())
         return;
-    // WIRE(QuitLayer): engine::create<QuitLayer>()->show();
+    QuitLayer::create()->show();
 }

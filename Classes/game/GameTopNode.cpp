@@ -12,6 +12,8 @@
 #include "game/Confetti.h"
 #include "game/GameLayerData.h"
 #include "game/board/QxInt.h"
+#include "game/dialogs/GamePauseLayer.h"
+#include "game/dialogs/TipsDialog.h"
 #include "myad/Ads.h"
 #include "myad/PlatformDelegate.h"
 
@@ -230,7 +232,7 @@ void GameTopNode::openPause() {
     if (data_->getIsGameOver() || !data_->getCanOprate())
         return;
     sendEvent("pauseScene");
-    // WIRE(GamePauseLayer): engine::create<GamePauseLayer>()->show();
+    GamePauseLayer::create()->show();
 }
 
 void GameTopNode::leaveForCalendar() {
@@ -239,5 +241,5 @@ void GameTopNode::leaveForCalendar() {
         return;
     if (targetScore_ < 1)
         return leaveFor(eSceneType::Challenge);
-    // WIRE(TipsDialog): TipsDialog::create(1)->show(), the one that leads to the calendar
+    TipsDialog::create(TipsDialog::eTipsEnum::Challenge)->show();
 }
