@@ -41,7 +41,8 @@ void ActivityEnterDialog::showPicture() {
     if (!texture)
         return;
     picture->setTexture(texture);
-    picture->setScale(std::min({1.0f, kPictureRoom.width / picture->width(), kPictureRoom.height / picture->height()}));
+    picture->setScale(
+        std::min({1.0f, kPictureRoom.width / picture->width(), kPictureRoom.height / picture->height()}));
 }
 
 void ActivityEnterDialog::onBtnClicked(Node* sender) {

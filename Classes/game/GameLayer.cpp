@@ -2,6 +2,7 @@
 
 #include "activity/ActivityConfigMgr.h"
 #include "activity/ActivityGameData.h"
+#include "activity/play/ActivityGameTopNode.h"
 #include "app/GameData.h"
 #include "app/LayerMgr.h"
 #include "app/Notifications.h"
@@ -118,9 +119,10 @@ void GameLayer::initView() {
 }
 
 void GameLayer::addTopBar() {
-    // WIRE(ActivityGameTopNode): in eGameMode::Events, topBar_ = eventBar_ =
-    // engine::create<ActivityGameTopNode>();
-    topBar_ = scoreBar_ = engine::create<GameTopNode>();
+    if (data_->getGameMode() == eGameMode::Events)
+        topBar_ = eventBar_ = engine::create<ActivityGameTopNode>();
+    else
+        topBar_ = scoreBar_ = engine::create<GameTopNode>();
     container_->add(topBar_, {0, layout_.topBar});
 }
 
@@ -210,7 +212,8 @@ void GameLayer::startBars() {
         starBox_->gameStart();
     if (scoreBar_)
         scoreBar_->gameStart();
-    // WIRE(ActivityGameTopNode): if (eventBar_) eventBar_->gameStart();
+    if (eventBar_)
+        eventBar_->gameStart();
 }
 
 void GameLayer::playEntry() {

@@ -12,7 +12,9 @@ void ActivityFinishDialog::initView() {
     bindCsb(SceneFile::EventFinish);
     if (!rootNode_)
         return delayTodo(0, [this] { toShowFull(); });
-    viewNode("target_node")->add(TopTargetNode::create(rows_, TopTargetNode::Mode::Large), {0, 0})->runFinish();
+    viewNode("target_node")
+        ->add(TopTargetNode::create(rows_, TopTargetNode::Mode::Large), {0, 0})
+        ->runFinish();
     throwRibbons("Particle_ribbon", 1 / 12.0f);
     throwRibbons("Particle_ribbon_y", 2 / 15.0f);
     runOnceActionByCsb(rootNode_, SceneFile::EventFinish, [this] { toShowFull(); });

@@ -185,14 +185,16 @@ void ActivityGameTopNode::runProgress() {
     if (row.previous >= row.need)
         return;
     const int shown = std::min(row.current, row.need);
-    const float time = std::min((static_cast<float>(shown) - static_cast<float>(row.previous)) * kSecondsPerPoint, 1.0f);
+    const float time =
+        std::min((static_cast<float>(shown) - static_cast<float>(row.previous)) * kSecondsPerPoint, 1.0f);
 
     for (Node* part : std::initializer_list<Node*>{progressBar_, cursor_, cursorLabel_})
         part->stopAllActions();
-    progressBar_->run(sequence(progressTo(time, 100 * filledShare(row)), wait(kCelebrationDelay), call([this] {
-                                   if (isSuccess_)
-                                       showActivityFinish();
-                               })));
+    progressBar_->run(
+        sequence(progressTo(time, 100 * filledShare(row)), wait(kCelebrationDelay), call([this] {
+                     if (isSuccess_)
+                         showActivityFinish();
+                 })));
     cursor_->run(moveTo(time, {progressBar_->width() * filledShare(row), cursor_->y()}));
     cursorLabel_->run(ActionTextFromTo::create(time, row.previous, shown));
 }
@@ -229,8 +231,8 @@ void ActivityGameTopNode::onShowActivityOver() {
     result->show();
 }
 
-// A level is won, and the event has moved on, while its last items are still in flight. A restart from then on
-// would let the same level be won a second time, in place of the next.
+// A level is won, and the event has moved on, while its last items are still in flight. A restart from then
+// on would let the same level be won a second time, in place of the next.
 void ActivityGameTopNode::onBtnClicked(Node* sender) {
     const auto* data = GameData::getInstance();
     if (!data->getIsToturialGuided() || data->getIsGameOver() || isSuccess_ || isLevelWon())

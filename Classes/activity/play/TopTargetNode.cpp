@@ -144,7 +144,8 @@ void TopTargetNode::runStart(Vec2 target, const std::function<void()>& onDone) {
     const Vec2 middle = toLocal(target);
     int place = 0;
     for (const auto& [code, goal] : goals_) {
-        Action* flight = hasScoreRow_ ? scoreFlight(middle) : itemFlight(middle + Vec2{goalX(place, Mode::InBar), 0});
+        Action* flight =
+            hasScoreRow_ ? scoreFlight(middle) : itemFlight(middle + Vec2{goalX(place, Mode::InBar), 0});
         goal->stopAllActions();
         goal->setScale(0.75f);
         goal->setOpacity(0);

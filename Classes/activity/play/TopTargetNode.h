@@ -1,5 +1,5 @@
-// A row of goals, centred on its origin: each an icon with the number still to collect, or the score to reach.
-// The event bar, the intro and the dialogs each have one, with their own copy of the rows.
+// A row of goals, centred on its origin: each an icon with the number still to collect, or the score to
+// reach. The event bar, the intro and the dialogs each have one, with their own copy of the rows.
 #pragma once
 
 #include "activity/play/GameTopData.h"
@@ -19,7 +19,8 @@ public:
     // In the world; (0, 0) for a code that is no goal.
     engine::Vec2 findIconPos(int code) const;
 
-    // The goals appear, then fly to a strip or a score at `target` in the world. `onDone` follows each flight.
+    // The goals appear, then fly to a strip or a score at `target` in the world. `onDone` follows each
+    // flight.
     void runStart(engine::Vec2 target, const std::function<void()>& onDone);
     // Shows the bare goals, without counts or check marks.
     void runFinish();

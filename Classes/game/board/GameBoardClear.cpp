@@ -2,6 +2,7 @@
 #include "game/board/GameBoard.h"
 
 #include "activity/ActivityGameData.h"
+#include "activity/play/ActivityAnimation.h"
 #include "app/Notifications.h"
 #include "engine/core/Clock.h"
 #include "engine/core/NotificationCenter.h"
@@ -26,7 +27,7 @@ void GameBoard::clearBoard() {
     auto* data = GameData::getInstance();
     auto* registry = GameLayerData::getIntance();
     clearing_ = true;
-    // WIRE(ActivityAnimation): set the stagger index to 0
+    ActivityAnimation::getInstance()->resetStagger();
     fillLightGrids_.clear();
 
     const int lines = clearFullLines();

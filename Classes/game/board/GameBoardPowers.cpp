@@ -1,6 +1,7 @@
 // The board's side of the rotate power, the bomb and the revive.
 #include "game/board/GameBoard.h"
 
+#include "activity/play/ActivityAnimation.h"
 #include "app/Notifications.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
@@ -82,7 +83,7 @@ void GameBoard::onBombClearCellsNotified(Object* payload) {
         return;
     const Vec2 centre = toLocal(bomb->worldPosition());
     const Pos target{bombFrame_->currentRow(), bombFrame_->currentColumn()};
-    // WIRE(ActivityAnimation): set the stagger index to 0
+    ActivityAnimation::getInstance()->resetStagger();
 
     int points = 0;
     for (Grid* square : std::exchange(bombGrids_, {})) {

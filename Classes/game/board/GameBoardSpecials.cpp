@@ -2,6 +2,7 @@
 #include "game/board/GameBoard.h"
 
 #include "activity/ActivityGameData.h"
+#include "activity/play/ActivityAnimation.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/MainThread.h"
 #include "framework/helper/AssetsMgr.h"
@@ -11,6 +12,10 @@ using namespace engine;
 using namespace engine::act;
 
 namespace {
+
+ActivityAnimation& animation() {
+    return *ActivityAnimation::getInstance();
+}
 
 int goalOf(const Grid& square) {
     switch (square.getGridType()) {
@@ -87,9 +92,13 @@ bool GameBoard::clearEventsTarget(Grid* square, bool fromLock) {
     const bool isMailBox = square->getGridType() == gridtype::mailBox;
     const int goal = fromLock ? gridtype::lockBase + square->getLockType() : goalOf(*square);
     if (collectGoal(goal)) {
-        // WIRE(ActivityAnimation): for isMailBox playBlastMailAnim(square) and playCollectMailAnim(square,
-        // goal, square->getCol()), else playCollectCoinAnim(square->worldPosition(), goal); then raise the
-        // stagger index
+        if (isMailBox) {
+            animation().playBlastMailAnim(square);
+            animation().playCollectMailAnim(square, goal, square->getCol());
+        } else {
+            animation().playCollectCoinAnim(square->worldPosition(), goal);
+        }
+        animation().advanceStagger();
     }
     if (fromLock)
         return false;
@@ -107,10 +116,10 @@ void GameBoard::clearEventsUnder(int row, int col) {
     Grid* item = isOnBoard(row, col) ? std::exchange(underGrids_[row][col], nullptr) : nullptr;
     if (!item)
         return;
-    // WIRE(ActivityAnimation): playBlastBubbleAnim(item->worldPosition())
+    animation().playBlastBubbleAnim(item->worldPosition());
     if (collectGoal(item->getGridType())) {
-        // WIRE(ActivityAnimation): playCollectBubbleAnim(item->worldPosition(), item->getGridType()); then
-        // raise the stagger index
+        animation().playCollectBubbleAnim(item->worldPosition(), item->getGridType());
+        animation().advanceStagger();
     }
     item->removeFromParentAndCleanup();
 }
@@ -129,8 +138,8 @@ void GameBoard::clearMilkBox(MilkBoxGrid* box) {
     if (!bottle)
         return;
     if (collectGoal(gridtype::milk)) {
-        // WIRE(ActivityAnimation): playCollectBigBlockAnim(bottle->worldPosition(), gridtype::milk,
-        // box->getCol()); then raise the stagger index
+        animation().playCollectBigBlockAnim(bottle->worldPosition(), gridtype::milk, box->getCol());
+        animation().advanceStagger();
     }
     bottle->removeFromParent();
     if (box->getCellTimes() > 0)
