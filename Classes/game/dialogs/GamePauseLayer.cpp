@@ -3,6 +3,7 @@
 #include "activity/ActivityGameData.h"
 #include "app/GameData.h"
 #include "app/SceneManager.h"
+#include "engine/audio/SoundPlayer.h"
 #include "engine/java/Device.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/ui/DialogParts.h"
@@ -76,6 +77,9 @@ void GamePauseLayer::onSoundeClick() {
     AssetsMgr* assets = AssetsMgr::getInstance();
     assets->setSoundCanPlay(!assets->getSoundCanPlay());
     showSwitches();
+    // A bomb's fuse would otherwise hiss on.
+    if (!assets->getSoundCanPlay())
+        soundPlayer().stopAll();
     assets->playClickEffect();
 }
 

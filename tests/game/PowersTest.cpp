@@ -1,0 +1,328 @@
+// The power buttons, the bomb and the offer of one more power, by touches.
+#include "BoardTest.h"
+
+#include "app/Notifications.h"
+#include "engine/audio/Mixer.h"
+#include "engine/core/NotificationCenter.h"
+#include "framework/helper/LocalString.h"
+#include "framework/helper/QxInfo.h"
+#include "game/dialogs/RewardAdsDialog.h"
+#include "game/powers/BombPower.h"
+#include "game/powers/BombPowerBtn.h"
+#include "game/powers/RefreshPowerBtn.h"
+#include "game/powers/RetatePowerBtn.h"
+
+using namespace engine;
+
+namespace {
+
+struct Powers : BoardTest {
+    void startGame() { startClassic(Rows(7, "#########"), {kind::flat3, kind::flat2, kind::single}); }
+
+    BasicPowerBtn* rotate() const { return find<RetatePowerBtn>(); }
+    BasicPowerBtn* refresh() const { return find<RefreshPowerBtn>(); }
+    BasicPowerBtn* bomb() const { return find<BombPowerBtn>(); }
+
+    void use(const BasicPowerBtn* button) {
+        tap(button->worldPosition());
+        wait(0.5);
+    }
+    void tapPlus(const BasicPowerBtn* button) {
+        tap(button->worldPosition() + Vec2(84, 21));
+        wait(0.5);
+    }
+    void turn(int slot) {
+        tap(piece(slot).worldPosition());
+        wait(0.4);
+    }
+    static std::string countOf(const BasicPowerBtn* button) {
+        for (const Node* part : button->children())
+            if (!part->shownText().empty())
+                return part->shownText();
+        return {};
+    }
+    static int stored(const char* key) { return store().getInt(key, -1); }
+
+    // The bomb hangs 250 points above the finger.
+    static Vec2 fingerFor(int row, int col) { return pointOfCell(row, col) - Vec2(0, 250); }
+    void liftBomb() {
+        down(find<BombPower>()->worldPosition());
+        wait(0.1);
+    }
+    void aim(int row, int col) {
+        move(fingerFor(row, col));
+        wait(0.4);
+    }
+
+    void payOffer() {
+        tap("img/common/btn_play.png");
+        wait(0.3);
+    }
+};
+
+TEST_F(Powers, EachTurnedPieceCostsOneAndTheLastEndsTheMode) {
+    put("rotate_num", 2);
+    startClassic({"#"}, {kind::flat3, kind::flat2, kind::single});
+    use(rotate());
+    use(rotate());
+    EXPECT_EQ(countOf(rotate()), "/2") << "switching is free";
+
+    use(rotate());
+    turn(0);
+    use(rotate());
+    EXPECT_EQ(stored("rotate_num"), 1) << "a piece that stays turned is paid for";
+
+    use(rotate());
+    turn(1);
+    down(piece(1).worldPosition());
+    wait(0.7);
+    const Vec2 target = pointOfCell(5, 5) - TouchBoard::liftOffset(piece(1));
+    move(target);
+    up(target);
+    wait(0.5);
+    EXPECT_EQ(countOf(rotate()), "/0");
+    EXPECT_EQ(countEvents("item_spin_consume_classic"), 2);
+    EXPECT_FALSE(rotate()->getIsPowerUsing());
+    EXPECT_TRUE(bomb()->getIsEnable());
+}
+
+TEST_F(Powers, OnlyOneIsInUseAtATime) {
+    startGame();
+    // The second finger is down before the first one's power comes on.
+    down(bomb()->worldPosition(), 0);
+    down(rotate()->worldPosition(), 1);
+    up(bomb()->worldPosition(), 0);
+    up(rotate()->worldPosition(), 1);
+    use(refresh());
+    EXPECT_FALSE(rotate()->getIsPowerUsing());
+    EXPECT_EQ(countOf(refresh()), "/3");
+    EXPECT_EQ(findAll("img/game/powers/btn_mask.png").size(), 2u);
+    EXPECT_FALSE(isShown("img/game/powers/btn_ad.png"));
+    EXPECT_EQ(mixer().loopsPlaying(), 1);
+
+    use(bomb());
+    EXPECT_FALSE(isShown("BombPower"));
+    EXPECT_EQ(countOf(bomb()), "/1");
+    EXPECT_EQ(findAll("img/game/powers/btn_ad.png").size(), 3u);
+    EXPECT_EQ(mixer().loopsPlaying(), 0);
+}
+
+TEST_F(Powers, ARefreshIsPaidAtOnceAndNotTwice) {
+    startChallenge({"#"}, {kind::single, kind::single, kind::single});
+    drag(refresh()->worldPosition(), refresh()->worldPosition() + Vec2(0, 200));
+    EXPECT_EQ(countOf(refresh()), "/3") << "released outside";
+
+    tap(refresh()->worldPosition());
+    tap(refresh()->worldPosition());
+    EXPECT_EQ(stored("refresh_num"), 2);
+    EXPECT_EQ(countEvents("item_refresh_consume_challenge"), 1);
+}
+
+TEST_F(Powers, AreLockedFromTheEndOfAGameUntilPlayGoesOn) {
+    for (const char* goesOn : {notice::revive, notice::replay, notice::eventNext}) {
+        SCOPED_TRACE(goesOn);
+        startEventLevel(scoreLevel(5000), {"#"}, {kind::single, kind::single, kind::single});
+        notifications().post(notice::over);
+        notifications().post(notice::powerUseCancel, rotate());
+        use(rotate());
+        tapPlus(bomb());
+        EXPECT_FALSE(rotate()->getIsPowerUsing());
+        EXPECT_FALSE(isShown("RewardAdsDialog"));
+
+        notifications().post(goesOn);
+        // A new level opens with its intro.
+        wait(goesOn == notice::revive ? 0 : 4);
+        use(rotate());
+        EXPECT_TRUE(rotate()->getIsPowerUsing());
+        stop();
+    }
+}
+
+TEST_F(Powers, AreLockedInTheTutorial) {
+    startThroughSplash();
+    wait(2);
+    notifications().post(notice::stopRotateCell);
+    use(rotate());
+    tapPlus(rotate());
+    EXPECT_FALSE(rotate()->getIsPowerUsing());
+    EXPECT_FALSE(isShown("RewardAdsDialog"));
+}
+
+TEST_F(Powers, APrizeIsCountedOnItsOwnButtonWhenItHasLanded) {
+    startGame();
+    Node* box = board().add(Node::create(), {0, 0});
+    box->setTag(BasicPowerBtn::kBombId);
+    GameData::getInstance()->addBombNum(2);
+    GameData::getInstance()->addRefreshNum(1);
+    notifications().post(notice::flyGold, box);
+    QxInfo five(5);
+    notifications().post(notice::powerReward, &five);
+    wait(1.5);
+    EXPECT_EQ(countOf(bomb()), "/1");
+    EXPECT_EQ(countOf(rotate()), "/8");
+    wait(1.3);
+    EXPECT_EQ(countOf(bomb()), "/3");
+    EXPECT_TRUE(showsText("-2"));
+    EXPECT_EQ(countOf(refresh()), "/3");
+    EXPECT_EQ(missing(), Texts{});
+}
+
+TEST_F(Powers, ABombThatHitsNothingComesBackAndOneThatHitsCostsOne) {
+    put("bomb_num", 2);
+    startClassic({"###"}, {kind::flat3, kind::flat2, kind::single});
+    use(bomb());
+    const Vec2 home = find<BombPower>()->worldPosition();
+    liftBomb();
+    aim(8, 8);
+    up(fingerFor(8, 8));
+    wait(0.5);
+    EXPECT_EQ(find<BombPower>()->worldPosition(), home);
+    EXPECT_EQ(stored("bomb_num"), 2);
+
+    liftBomb();
+    aim(1, 1);
+    up(fingerFor(1, 1));
+    wait(0.3);
+    EXPECT_EQ(mixer().loopsPlaying(), 0);
+    EXPECT_EQ(countSounds("bomb_blast.mp3"), 1);
+    wait(1.5);
+    EXPECT_EQ(rows(), Rows{});
+    EXPECT_EQ(stored("bomb_num"), 1);
+    EXPECT_EQ(countEvents("item_bomb_consume_classic"), 1);
+    EXPECT_FALSE(bomb()->getIsPowerUsing());
+    EXPECT_EQ(missing(), Texts{});
+}
+
+TEST_F(Powers, ASecondBombCanBeAimedWhereTheFirstWentOff) {
+    put("bomb_num", 2);
+    startChallenge({"...1", "", "", ""}, {kind::flat3, kind::flat2, kind::single});
+    for (int bombs = 0; bombs < 2; ++bombs) {
+        use(bomb());
+        liftBomb();
+        aim(3, 3);
+        up(fingerFor(3, 3));
+        wait(2);
+    }
+    EXPECT_EQ(rows(), Rows{});
+}
+
+TEST_F(Powers, NoTargetStaysOnTheBoardAfterAHastyRelease) {
+    startGame();
+    use(bomb());
+    const Vec2 home = find<BombPower>()->worldPosition();
+    down(home);
+    up(home);
+    wait(0.5);
+    EXPECT_FALSE(isShown("BombLeadFrame")) << "a tap";
+
+    liftBomb();
+    move(fingerFor(3, 3));
+    move(fingerFor(5, 5));
+    up(fingerFor(5, 5));
+    wait(0.5);
+    EXPECT_FALSE(isShown("BombLeadFrame")) << "a flick";
+    EXPECT_EQ(countOf(bomb()), "/1");
+}
+
+TEST_F(Powers, LeavingInTheMiddleOfAnExplosionLeavesTheButtonsAlive) {
+    startGame();
+    use(bomb());
+    liftBomb();
+    aim(3, 3);
+    up(fingerFor(3, 3));
+    openScreen(eSceneType::Game);
+    wait(1.5);
+    EXPECT_EQ(mixer().loopsPlaying(), 0);
+    use(rotate());
+    EXPECT_TRUE(rotate()->getIsPowerUsing());
+}
+
+TEST_F(Powers, AVideoEarnsARotationOnlyWhenWatchedToItsEnd) {
+    put("rotate_num", 0);
+    startGame();
+    answer("getRewardedAdErrCode", 2);
+    use(rotate());
+    payOffer();
+    payOffer();
+    EXPECT_EQ(events(), Texts{"item_spin_watch_connectless"});
+    wait(3);
+
+    answer("isRewardedAdLoaded", true);
+    forget();
+    payOffer();
+    report("onRewardedAdCanceled");
+    waitUntilGone("RewardAdsDialog");
+    EXPECT_EQ(events(), (Texts{"item_spin_watch_yes", "item_spin_watch_fail"}));
+
+    use(rotate());
+    payOffer();
+    report("onRewardedAdCompleteed");
+    wait(1.5);
+    EXPECT_EQ(countOf(rotate()), "/1");
+    EXPECT_EQ(stored("today_rotate_get_count"), 1);
+    EXPECT_EQ(countEvents("item_spin_get"), 1);
+
+    tapPlus(rotate());
+    payOffer();
+    back();
+    report("onRewardedAdCompleteed");
+    wait(1.5);
+    EXPECT_EQ(stored("rotate_num"), 1) << "the dialog had gone";
+}
+
+TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCounted) {
+    put("userCoin", 260);
+    startGame();
+    tapPlus(refresh());
+    payOffer();
+    EXPECT_EQ(stored("userCoin"), 160);
+    waitUntil([&] { return showsText("160"); });
+    wait(1);
+    EXPECT_EQ(events(), (Texts{"item_refresh_buy_popup", "item_refresh_get"}));
+    EXPECT_EQ(countOf(refresh()), "/4");
+
+    tapPlus(bomb());
+    payOffer();
+    back();
+    wait(1);
+    EXPECT_EQ(stored("userCoin"), 10);
+    EXPECT_EQ(countOf(bomb()), "/2");
+    EXPECT_EQ(stored("today_bomb_get_count"), 1);
+    EXPECT_EQ(countEvents("item_bmob_get"), 1);
+    EXPECT_EQ(missing(), Texts{});
+}
+
+TEST_F(Powers, AnOfferIsRefusedBeyondItsLimitsAndThePlayersCoins) {
+    data.write("db/shop.json", R"({"shop": [
+        {"ID": 20002, "expend": 5, "daoju1": 2, "daoju1reward": 1, "dailylimit": 1, "totallimit": 9},
+        {"ID": 20003, "expend": 5, "daoju1": 3, "daoju1reward": 1, "dailylimit": 0, "totallimit": 0},
+        {"ID": 1, "expend": 11, "dailylimit": -1, "totallimit": -1},
+        {"ID": 2, "expend": 1, "dailylimit": -1, "totallimit": 3}]})");
+    put("userCoin", 15);
+    startGame();
+    tapPlus(refresh());
+    payOffer();
+    waitUntilGone("RewardAdsDialog");
+    EXPECT_EQ(stored("totallimit_20002"), 8);
+
+    const std::tuple<gainType, int, const char*> refusals[] = {
+        {gainType::ShopEntry, 20002, "iap_today_limit"}, {gainType::ShopEntry, 20003, "iap_total_limit"},
+        {gainType::ShopEntry, 1, "iap_coin_not_enough"}, {gainType::Coins, 11, "iap_coin_not_enough"},
+        {gainType::ShopEntry, 2, "iap_fail"}};
+    for (const auto& [gain, good, textKey] : refusals) {
+        forget();
+        RewardAdsDialog* dialog = RewardAdsDialog::create();
+        dialog->gain = gain;
+        dialog->setGoodId(good);
+        dialog->show();
+        wait(0.4);
+        payOffer();
+        EXPECT_EQ(toasts(), Texts{getLocalString(textKey)});
+        tap("lan_btn_close.png");
+        waitUntilGone("RewardAdsDialog", 1);
+    }
+    EXPECT_EQ(stored("userCoin"), 10);
+    EXPECT_FALSE(get("totallimit_2"));
+}
+
+} // namespace
