@@ -15,8 +15,10 @@ using Frame = std::array<std::int16_t, Clip::kChannels>;
 constexpr int kSilenceLevel = 64;
 // No encoder pads more than this, so a longer rest belongs to the sound.
 constexpr std::ptrdiff_t kLongestPadding = Clip::kSampleRate / 10;
-// The echo that an encoder puts before a sharp attack stays below this share of the peak.
-constexpr int kPreEchoDivisor = 32;
+// The echo that an encoder puts before a sharp attack, and after a sudden end, stays below this share of the
+// peak and lasts no longer than one of its blocks.
+constexpr int kEchoDivisor = 32;
+constexpr std::ptrdiff_t kLongestEcho = 1152;
 
 int levelOf(const Frame& frame) {
     return std::max(std::abs(frame[0]), std::abs(frame[1]));
@@ -28,9 +30,12 @@ std::ptrdiff_t framesUntilAbove(int level, auto begin, auto end) {
 
 std::span<Frame> withoutPadding(std::span<Frame> frames) {
     const int peak = levelOf(std::ranges::max(frames, {}, levelOf));
-    const auto front =
-        framesUntilAbove(std::max(kSilenceLevel, peak / kPreEchoDivisor), frames.begin(), frames.end());
-    const auto back = framesUntilAbove(kSilenceLevel, frames.rbegin(), frames.rend());
+    const int echoLevel = std::max(kSilenceLevel, peak / kEchoDivisor);
+    const auto front = framesUntilAbove(echoLevel, frames.begin(), frames.end());
+    const auto silent = framesUntilAbove(kSilenceLevel, frames.rbegin(), frames.rend());
+    const auto faint = framesUntilAbove(echoLevel, frames.rbegin(), frames.rend());
+    // A sound that dies away keeps its tail.
+    const auto back = faint - silent <= kLongestEcho ? faint : silent;
     if (front == std::ssize(frames))
         return frames;
     return {frames.begin() + std::min(front, kLongestPadding),

@@ -306,8 +306,10 @@ TEST_F(Powers, AnOfferIsRefusedBeyondItsLimitsAndThePlayersCoins) {
     EXPECT_EQ(stored("totallimit_20002"), 8);
 
     const std::tuple<gainType, int, const char*> refusals[] = {
-        {gainType::ShopEntry, 20002, "iap_today_limit"}, {gainType::ShopEntry, 20003, "iap_total_limit"},
-        {gainType::ShopEntry, 1, "iap_coin_not_enough"}, {gainType::Coins, 11, "iap_coin_not_enough"},
+        {gainType::ShopEntry, 20002, "iap_today_limit"},
+        {gainType::ShopEntry, 20003, "iap_total_limit"},
+        {gainType::ShopEntry, 1, "iap_coin_not_enough"},
+        {gainType::Coins, 11, "iap_coin_not_enough"},
         {gainType::ShopEntry, 2, "iap_fail"}};
     for (const auto& [gain, good, textKey] : refusals) {
         forget();

@@ -54,6 +54,8 @@ void BasicPowerBtn::initView() {
     useLight_ = addHidden(kUseLight);
     iconPlate_ = add(Sprite::create(kIconPlate), kIconPosition);
     countLabel_ = add(LabelAtlasEx::create("", kCountDigits, 25, 33, '-'), {26, 0});
+    if (countLabel_)
+        countLabel_->setSpace(-3);
     icon_ = add(signName_.empty() ? Sprite::create() : Sprite::create(signName_), kIconPosition);
     closeMark_ = addHidden(kCloseMark);
     mask_ = addHidden(kMask);
