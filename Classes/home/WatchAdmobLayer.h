@@ -1,0 +1,33 @@
+// A dialog that gives coins: a few for a video, or a set amount as a gift. The coins are stored before
+// notice::updateHomeClaimCoin announces them. The offer of a video opens through the dialog stack; a gift is
+// added straight to the scene, so that the back key cannot throw it away.
+#pragma once
+
+#include "framework/ui/BasicDialog.h"
+
+class WatchAdmobLayer : public BasicDialog {
+public:
+    static constexpr int kVideoCoins = 30;
+
+    std::string getClassName() const override { return "WatchAdmobLayer"; }
+
+    // An amount of 1 or more makes it a gift.
+    void setRewardCoin(int amount);
+
+protected:
+    void initView() override;
+    void onBtnClicked(Node* sender) override;
+
+private:
+    bool isGift() const { return giftAmount_ > 0; }
+    void showAsGift();
+    void takeGift();
+
+    void watchVideo();
+    void onRewardAdmobEarned();
+    void onRewardAdmobCancel();
+
+    int giftAmount_ = 0;
+    // A second request would take the place of the first, and with it the reward that is on its way.
+    bool awaitingVideo_ = false;
+};
