@@ -7,6 +7,7 @@
 #include "engine/core/Instance.h"
 #include "engine/java/Device.h"
 #include "engine/scene/Stage.h"
+#include "home/HomeLayer.h"
 #include "game/GameLayer.h"
 
 using namespace engine;
@@ -25,7 +26,7 @@ Node* SceneManager::getNextLayer(eSceneType type) {
     case eSceneType::Splash:
         return create<SplashLayer>();
 
-        // WIRE(HomeLayer): case eSceneType::Home: return create<HomeLayer>();
+    case eSceneType::Home: return create<HomeLayer>();
 
         // WIRE(ActivityHomeLayer): case eSceneType::EventMap: return create<ActivityHomeLayer>();
 

@@ -14,6 +14,8 @@
 #include "framework/helper/Audio.h"
 #include "game/pieces/CellInfo.h"
 #include "game/pieces/CellTypeMgr.h"
+#include "home/LuckySpinMgr.h"
+#include "home/RateDataMgr.h"
 #include "myad/PlatformDelegate.h"
 #include "myad/SendEventMgr.h"
 
@@ -42,7 +44,8 @@ constexpr Sound kPreloadedSounds[] = {
 ResList firstScreenAssets() {
     if (!GameData::getInstance()->getIsToturialGuided())
         return {Sheet::Game, Image::Board};
-    // WIRE(LuckySpinMgr): with hasFreeSpin(), {Sheet::Home, Sheet::Spin, Sheet::SpinReward, Image::SpinWheel}
+    if (LuckySpinMgr::getInstance()->hasFreeSpin())
+        return {Sheet::Home, Sheet::Spin, Sheet::SpinReward, Image::SpinWheel};
     return {Sheet::Home};
 }
 
@@ -91,7 +94,7 @@ void askForReviewIfDue() {
     if (data->getGamePlayedTimes() <= kGamesBeforeReview || data->getInAppReviewTimes() >= kMaxReviewRequests)
         return;
     data->addInAppReviewTimes(1);
-    // WIRE(RateDataMgr): rate(), so that the game's own prompt counts as answered
+    RateDataMgr::getInstance()->rate();
     CPlatformDelegate::getInstance()->doRate(true);
 }
 
@@ -107,7 +110,7 @@ SplashLayer::~SplashLayer() {
 }
 
 void SplashLayer::initData() {
-    // WIRE(LuckySpinMgr): LuckySpinMgr::getInstance()->initialize();
+    LuckySpinMgr::getInstance()->initialize();
     loadList_ = startUpList();
     CellInfo::getInstance();
     SendEventMgr::getInstance();

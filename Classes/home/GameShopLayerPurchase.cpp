@@ -1,6 +1,6 @@
-#include "app/GameData.h"
 #include "app/GameShopData.h"
 #include "app/Notifications.h"
+#include "app/PowerGrant.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/widgets/ImageView.h"
@@ -43,15 +43,9 @@ void onVideoFailed() {
 }
 
 void grantPowers(const ShopItemInfo& entry) {
-    const auto grant = [&entry](RewardItem power, void (GameData::*add)(int), const char* dailyCounter) {
-        if (const int count = entry.reward(power); count >= 1) {
-            (GameData::getInstance()->*add)(count);
-            addToStoredCounter(dailyCounter, count);
-        }
-    };
-    grant(RewardItem::Rotate, &GameData::addRotateNum, storekey::todayRotateGetCount);
-    grant(RewardItem::Refresh, &GameData::addRefreshNum, storekey::todayRefreshGetCount);
-    grant(RewardItem::Bomb, &GameData::addBombNum, storekey::todayBombGetCount);
+    for (const RewardItem power : shopcard::kPowers)
+        if (entry.reward(power) >= 1)
+            grantPower(power, entry.reward(power));
 }
 
 } // namespace

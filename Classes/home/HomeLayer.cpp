@@ -21,6 +21,7 @@
 #include "framework/ui/AnimateCsb.h"
 #include "framework/ui/CoinFlight.h"
 #include "game/GameLayerData.h"
+#include "game/dialogs/QuitLayer.h"
 #include "game/pieces/GameRes.h"
 #include "home/GameShopLayer.h"
 #include "home/LuckySpinLayer.h"
@@ -95,6 +96,7 @@ void HomeLayer::initView() {
     noPlayableChallenge_ = !isPlayable(todayKey_);
 
     initWithAssetsId(SceneFile::Home, true);
+    runLoopActionByCsb(rootNode_, SceneFile::Home);
     coinStart_ = visibleSize().middle();
     if (const Node* icon = viewNode("TRoot/coin_bg/coin_icon"))
         coinTarget_ = icon->toWorld(icon->size().middle());
@@ -187,9 +189,8 @@ void HomeLayer::onBtnClicked(Node* sender) {
 
 void HomeLayer::onKeyReleased(Key key) {
     BasicLayer::onKeyReleased(key);
-    if (key != Key::Back || LayerMgr::getInstance()->back())
-        return;
-    // WIRE(QuitLayer): show it
+    if (key == Key::Back && !LayerMgr::getInstance()->back())
+        QuitLayer::create()->show();
 }
 
 void HomeLayer::playClassic() {

@@ -58,7 +58,7 @@ Action* rattle() {
     std::vector<Action*> steps{eased(Ease::SineIn, rotateBy(0.7f, 20 + degreesBetween(0, 5)))};
     float timeLeft = kSpeedUpTime;
     while (timeLeft > 0) {
-        for (const auto [low, high] : {std::pair{0, 10}, std::pair{-10, 0}}) {
+        for (const auto& [low, high] : {std::pair{0, 10}, std::pair{-10, 0}}) {
             const float angle = degreesBetween(low, high);
             const float duration = Random::within(0.16f, 0.25f);
             steps.push_back(rotateBy(duration, angle));

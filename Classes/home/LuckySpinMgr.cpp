@@ -8,6 +8,8 @@
 #include "framework/helper/Numbers.h"
 #include "myad/PlatformDelegate.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/LocalString.h"
 #include "framework/helper/Settings.h"
+#include "game/dialogs/QuitLayer.h"
 #include "home/RateLayer.h"
 #include "myad/GDPRSdk.h"
 #include "myad/GameCenterPlatform.h"
@@ -66,7 +67,7 @@ void SettingLayer::onBtnClicked(Node* sender) {
     } else if (name == "btn_share") {
         platform->doShareText(shareText());
     } else if (name == "btn_quit") {
-        // WIRE(QuitLayer): show it
+        QuitLayer::create()->show();
         close();
     } else if (name == "btn_close") {
         close();

@@ -3,6 +3,7 @@
 #include "activity/ActivityLayers.h"
 #include "engine/core/Log.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -29,4 +30,8 @@ SpriteFrame* GameRes::lock_frame(int lockType, int lockTimes, bool highlight) {
 SpriteFrame* GameRes::target_frame(int code) {
     const bool rides = ActivityLayers::isRidingItem(code);
     return frames().find(format("img/game/block/block_%d%s.png", code, rides ? "_1" : ""));
+}
+
+Texture* GameRes::home_event_texture(int activityId) {
+    return textures().load(format("activity/home_img_%d.png", activityId));
 }
