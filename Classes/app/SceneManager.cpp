@@ -7,8 +7,8 @@
 #include "engine/core/Instance.h"
 #include "engine/java/Device.h"
 #include "engine/scene/Stage.h"
-#include "home/HomeLayer.h"
 #include "game/GameLayer.h"
+#include "home/HomeLayer.h"
 
 using namespace engine;
 
@@ -23,10 +23,10 @@ SceneManager::SceneManager()
 
 Node* SceneManager::getNextLayer(eSceneType type) {
     switch (type) {
-    case eSceneType::Splash:
-        return create<SplashLayer>();
+    case eSceneType::Splash: return create<SplashLayer>();
 
-    case eSceneType::Home: return create<HomeLayer>();
+    case eSceneType::Home:
+        return create<HomeLayer>();
 
         // WIRE(ActivityHomeLayer): case eSceneType::EventMap: return create<ActivityHomeLayer>();
 

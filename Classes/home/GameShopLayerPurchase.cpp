@@ -93,8 +93,9 @@ void GameShopLayer::watchAdsVideo() {
         return ads::refuseVideo(ads::refusalEvents("item_shop_watch"));
     }
     sendEvent("item_shop_watch_yes");
-    ads::showVideo(this,
-                   {.rewarded = [this] { onVideoWatched(); }, .cancelled = onVideoFailed, .timedOut = onVideoFailed});
+    ads::showVideo(
+        this,
+        {.rewarded = [this] { onVideoWatched(); }, .cancelled = onVideoFailed, .timedOut = onVideoFailed});
 }
 
 void GameShopLayer::onVideoWatched() {
@@ -108,7 +109,8 @@ void GameShopLayer::onVideoWatched() {
     if (card)
         shopcard::showLimits(*card, purchase_);
     if (const Node* coins = card ? shopcard::coinsOn(*card) : nullptr)
-        return doCoinFlyAni(root_->toLocal(coins->worldPosition()), std::min(purchase_.coinReward, kMostInFlight));
+        return doCoinFlyAni(root_->toLocal(coins->worldPosition()),
+                            std::min(purchase_.coinReward, kMostInFlight));
     countCoins(coinLabel_, 0, shop().coinNumber(), shop().coinNumber());
     doItemFlyAni();
 }
@@ -137,7 +139,8 @@ void GameShopLayer::doCoinFlyAni(Vec2 start, int count) {
                      .count = count,
                      .onLanding = lightBurst(coinIcon_, 0)});
     const int balance = shop().coinNumber();
-    countCoins(coinLabel_, 0.6f, clampToInt(std::int64_t{balance} - purchase_.coinReward), balance, onCoinsCounted);
+    countCoins(coinLabel_, 0.6f, clampToInt(std::int64_t{balance} - purchase_.coinReward), balance,
+               onCoinsCounted);
 }
 
 void GameShopLayer::doItemFlyAni() {

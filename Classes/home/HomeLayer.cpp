@@ -1,6 +1,7 @@
 #include "home/HomeLayer.h"
 
 #include "activity/ActivityConfigMgr.h"
+#include "activity/ActivityEnterDialog.h"
 #include "app/GameData.h"
 #include "app/GameShopData.h"
 #include "app/LayerMgr.h"
@@ -28,6 +29,7 @@
 #include "home/LuckySpinMgr.h"
 #include "home/SettingLayer.h"
 #include "home/WatchAdmobLayer.h"
+#include "jigsaw/JigsawGameData.h"
 #include "myad/Ads.h"
 #include "myad/PlatformDelegate.h"
 
@@ -113,7 +115,8 @@ void HomeLayer::addSpinAnimation() {
     Button* button = findButtonByName("TRoot/spin_btn", rootNode_, ButtonTouchEffect::Shrink);
     if (!button)
         return;
-    if (auto* wheel = button->add(AnimateCsb::create(kSpinAnimation), button->size().middle(), zorder::effect))
+    if (auto* wheel =
+            button->add(AnimateCsb::create(kSpinAnimation), button->size().middle(), zorder::effect))
         wheel->play("play", true);
 }
 
@@ -239,7 +242,7 @@ void HomeLayer::onShowActivityTip() {
     if (ActivityConfigMgr::getInstance()->getCurActivityId() <= 0)
         return;
     refreshUIWithEventIsStart();
-    // WIRE(ActivityEnterDialog): show it
+    engine::create<ActivityEnterDialog>()->show();
 }
 
 void HomeLayer::compensate() {
@@ -248,11 +251,9 @@ void HomeLayer::compensate() {
     store().setBool(storekey::jigsawCompensate, false);
 
     GameShopData* wallet = GameShopData::getInstance();
-    // WIRE(JigsawGameData): playedJigsaw = JigsawGameData::getInstance()->getRecordLevel() > 1
-    const bool playedJigsaw = false;
     if (wallet->coinNumber() < 0)
         wallet->setCoinNumber(0);
-    else if (!playedJigsaw)
+    else if (JigsawGameData::getInstance()->getRecordLevel() <= 1)
         return;
     auto* gift = engine::create<WatchAdmobLayer>();
     gift->setRewardCoin(kCompensation);

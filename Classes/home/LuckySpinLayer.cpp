@@ -45,8 +45,8 @@ float angleWithinTurn(const Node& node) {
 // It overshoots the segment by 20 degrees and rolls back.
 Action* turnToSegment(int segment, float startAngle) {
     const float runUp = 1440 - kSegmentAngle * static_cast<float>(segment) + 360 - startAngle;
-    return sequence(eased(Ease::SineIn, rotateBy(kSpeedUpTime, runUp)), eased(Ease::SineOut, rotateBy(1.7f, 380)),
-                    eased(Ease::SineIn, rotateBy(1, -20)));
+    return sequence(eased(Ease::SineIn, rotateBy(kSpeedUpTime, runUp)),
+                    eased(Ease::SineOut, rotateBy(1.7f, 380)), eased(Ease::SineIn, rotateBy(1, -20)));
 }
 
 float degreesBetween(int low, int high) {
@@ -107,8 +107,8 @@ void LuckySpinLayer::onExit() {
 }
 
 void LuckySpinLayer::highlightSpinButton() {
-    kelbu::createSlashOnNode(spinButton_, "img/spin/btn_play.png", "img/common/flash.png", 0.6f, 0.01f, true, 2,
-                             0.01f);
+    kelbu::createSlashOnNode(spinButton_, "img/spin/btn_play.png", "img/common/flash.png", 0.6f, 0.01f, true,
+                             2, 0.01f);
     spinButton_->run(pulse());
 }
 
@@ -192,7 +192,8 @@ void LuckySpinLayer::doReceiveAnim() {
     rewardPicture_->setFrame(wonSegment()->frame());
     wonSegment()->setVisible(false);
     stand->setRotation(360 - angleWithinTurn(*wheel_));
-    rewardAnimation_->setEndCallBack([this] { prize_.type == RewardItem::Coins ? doCoinFlyAni() : doItemFlyAni(); });
+    rewardAnimation_->setEndCallBack(
+        [this] { prize_.type == RewardItem::Coins ? doCoinFlyAni() : doItemFlyAni(); });
     rewardAnimation_->play("paly", false);
     rewardAnimation_->setVisible(true);
 }
@@ -212,9 +213,10 @@ void LuckySpinLayer::doItemFlyAni() {
     if (!counterPanel_)
         counterPanel_ = add(engine::create<PopupView>(), {0, 0}, kCounterPanelZ);
     payPrize();
-    counterPanel_->run(sequence(PopupView::createShow(),
-                                counterPanel_->createFlyItem(rewardPicture_, static_cast<int>(prize_.type), 1),
-                                PopupView::createHide(), call([this] { onReceiveRewarded(); })));
+    counterPanel_->run(
+        sequence(PopupView::createShow(),
+                 counterPanel_->createFlyItem(rewardPicture_, static_cast<int>(prize_.type), 1),
+                 PopupView::createHide(), call([this] { onReceiveRewarded(); })));
 }
 
 void LuckySpinLayer::payPrize() {

@@ -125,7 +125,8 @@ void RateLayer::showFeedbackView() {
 void RateLayer::showThanksView() {
     beginView(kReviewHeading, 246);
     Node* box = view_->add(createTextBox(350), {0, 22});
-    box->add(createDialogText(getLocalString("rate_feedback_desc_done"), 38, {500, 200}), box->size().middle());
+    box->add(createDialogText(getLocalString("rate_feedback_desc_done"), 38, {500, 200}),
+             box->size().middle());
     addActionButton("lan_close.png", [this] { onCanceled(); });
 }
 

@@ -42,7 +42,8 @@ Sprite* addPicture(Node* parent, const std::string& name, Vec2 position) {
     return parent->add(Sprite::create("img/shop/" + name), position);
 }
 
-BitmapLabel* addNumber(Node* parent, const char* font, const std::string& text, Vec2 position, float spacing = 0) {
+BitmapLabel* addNumber(Node* parent, const char* font, const std::string& text, Vec2 position,
+                       float spacing = 0) {
     BitmapLabel* label = parent->add(BitmapLabel::create(font, text), position);
     if (label)
         label->setSpacing(spacing);
@@ -50,8 +51,8 @@ BitmapLabel* addNumber(Node* parent, const char* font, const std::string& text, 
 }
 
 MySprite* addButton(Node* card, int id, float y, MySprite::Callback onBuy) {
-    auto* button =
-        MySprite::createWithSpriteFrameName("img/shop/UI_shop_anniu2.png", std::move(onBuy), EClickEffect::Shrink);
+    auto* button = MySprite::createWithSpriteFrameName("img/shop/UI_shop_anniu2.png", std::move(onBuy),
+                                                       EClickEffect::Shrink);
     if (!button)
         return nullptr;
     button->setName(kButtonName);
@@ -70,7 +71,8 @@ void addDiscountBadge(Node* card, const ShopItemInfo& entry) {
 
 void addCoinAmount(Node* card, int coins) {
     Sprite* plate = addPicture(card, "UI_shop_di4.png", {140, 43});
-    if (Node* amount = addNumber(plate, kAmountFont, format("*%d", coins), plate->size().middle() + Vec2{10, 0}))
+    if (Node* amount =
+            addNumber(plate, kAmountFont, format("*%d", coins), plate->size().middle() + Vec2{10, 0}))
         amount->setScale(0.75f);
 }
 
@@ -89,8 +91,11 @@ void addPowerRows(Node* card, const ShopItemInfo& entry) {
 }
 
 void addWatchedCount(Node* card) {
-    const TextStyle style{
-        .font = font::system, .fontSize = 28, .color = {253, 252, 2}, .outlineWidth = 3, .outlineColor = {107, 40, 12}};
+    const TextStyle style{.font = font::system,
+                          .fontSize = 28,
+                          .color = {253, 252, 2},
+                          .outlineWidth = 3,
+                          .outlineColor = {107, 40, 12}};
     card->add(SystemLabel::create("", style), {kButtonX, 39})->setName(kWatchedName);
 }
 
@@ -159,7 +164,8 @@ void showLimits(Node& card, const ShopItemInfo& entry) {
 
     const GameShopData& shop = *GameShopData::getInstance();
     auto* button = card.find<MySprite>(kButtonName);
-    if (button && (shop.getLimit(ShopLimit::Total, entry.ID) == 0 || shop.getLimit(ShopLimit::Daily, entry.ID) == 0))
+    if (button &&
+        (shop.getLimit(ShopLimit::Total, entry.ID) == 0 || shop.getLimit(ShopLimit::Daily, entry.ID) == 0))
         button->setEnabledAndGray(false);
 }
 

@@ -89,7 +89,8 @@ void WatchAdmobLayer::watchVideo() {
     sendEvent("item_reward_watch_yes");
     awaitingVideo_ = true;
     const auto failed = [this] { onRewardAdmobCancel(); };
-    ads::showVideo(this, {.rewarded = [this] { onRewardAdmobEarned(); }, .cancelled = failed, .timedOut = failed});
+    ads::showVideo(this,
+                   {.rewarded = [this] { onRewardAdmobEarned(); }, .cancelled = failed, .timedOut = failed});
 }
 
 void WatchAdmobLayer::onRewardAdmobEarned() {

@@ -9,6 +9,7 @@
 #include "framework/ui/DialogParts.h"
 #include "game/dialogs/ReplayLayer.h"
 #include "game/dialogs/TipsDialog.h"
+#include "home/GameShopLayer.h"
 #include "myad/PlatformDelegate.h"
 
 using namespace engine;
@@ -100,5 +101,5 @@ void GamePauseLayer::onHomeClick() {
 void GamePauseLayer::onOpenShop(Node* sender) {
     sendEvent(sender->tag() == kCoinBarTag ? "shop_entry_pause_gold" : "shop_entry_pause_shop");
     close();
-    // WIRE(GameShopLayer): create and show it
+    engine::create<GameShopLayer>()->show();
 }

@@ -24,6 +24,9 @@
 #include "game/Confetti.h"
 #include "game/GameLayerData.h"
 #include "game/dialogs/ScoreLabel.h"
+#include "home/GameShopLayer.h"
+#include "home/RateDataMgr.h"
+#include "home/RateLayer.h"
 #include "myad/GameCenterPlatform.h"
 #include "myad/PlatformDelegate.h"
 
@@ -277,13 +280,13 @@ void NewGameOverLayer::setPlayEnabled(bool enabled) {
 
 void NewGameOverLayer::askForRatingIfDue() {
     GameData* data = GameData::getInstance();
-    if (!isRatingDue(data->getGamePlayedTimes(), data->getBestScoreNum()))
+    if (!isRatingDue(data->getGamePlayedTimes(), data->getBestScoreNum()) ||
+        !RateDataMgr::getInstance()->shouldShow())
         return;
-    // WIRE(RateDataMgr): return here unless its shouldShow()
     data->setShowRatePlayedTimes(data->getGamePlayedTimes());
     // From here on it is the dialog stack that brings this dialog back.
     reviewing_ = false;
-    // WIRE(RateLayer): engine::create<RateLayer>()->show();
+    engine::create<RateLayer>()->show();
 }
 
 void NewGameOverLayer::onPlayClicked() {
@@ -320,5 +323,5 @@ void NewGameOverLayer::onOpenShop(Node* sender) {
         sendEvent("shop_entry_gameover_gold");
     else if (sender->tag() == kShopButtonTag)
         sendEvent("shop_entry_gameover_shop");
-    // WIRE(GameShopLayer): engine::create<GameShopLayer>()->show();
+    engine::create<GameShopLayer>()->show();
 }

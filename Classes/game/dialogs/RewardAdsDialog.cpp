@@ -9,6 +9,7 @@
 #include "framework/helper/LocalString.h"
 #include "framework/helper/TextUtils.h"
 #include "framework/ui/DialogParts.h"
+#include "home/GameShopLayer.h"
 #include "myad/Ads.h"
 #include "myad/PlatformDelegate.h"
 
@@ -192,7 +193,7 @@ void RewardAdsDialog::onExit() {
 void RewardAdsDialog::onOpenShop(Node* sender) {
     sendEvent(sender->tag() == kCoinBarTag ? "shop_entry_prop_gold" : "shop_entry_prop_shop");
     close();
-    // WIRE(GameShopLayer): create and show it
+    engine::create<GameShopLayer>()->show();
 }
 
 std::string RewardAdsDialog::eventName(const char* step) const {

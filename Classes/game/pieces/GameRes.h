@@ -4,7 +4,7 @@
 namespace engine {
 class SpriteFrame;
 class Texture;
-}
+} // namespace engine
 
 namespace GameRes {
 
