@@ -133,12 +133,10 @@ void GameLayer::onExit() {
     registry_->setGameLayer(nullptr);
     GridPool::getInstance()->releaseAll();
     data_->setIsGameOver(false);
-    releaseInput();
 }
 
 void GameLayer::gameStart() {
     cancelEnding();
-    releaseInput();
     if (data_->getGameMode() == eGameMode::Events)
         ActivityGameData::getInstance()->sendEvent(ActivityGameData::Event::Start);
 
@@ -221,12 +219,6 @@ void GameLayer::playEntry() {
     slideIn(tray_, layout_.tray, -500, 10);
     container_->setScale(1.1f);
     runEntry(container_, sequence(wait(0.2f), scaleTo(0.3f, 1)));
-}
-
-// A power that is cut short never opens the locks that it closed.
-void GameLayer::releaseInput() {
-    data_->setCanOprate(true);
-    data_->setPowerOprateState(false);
 }
 
 void GameLayer::loadAds() {

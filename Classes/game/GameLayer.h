@@ -1,6 +1,5 @@
 // The screen on which the classic game, the daily challenge and the event levels are played. It hosts the
-// board, the tray and the bars, starts each game and sees it to its result. The game-over flag and the input
-// locks of GameData belong to the game on this screen, and none of them outlives it.
+// board, the tray and the bars, starts each game and sees it to its result. The game-over flag of GameData belongs to the game on this screen, and does not outlive it.
 #pragma once
 
 #include "framework/ui/BasicLayer.h"
@@ -52,7 +51,6 @@ private:
     void dropLostGame();
     void startBars();
     void playEntry();
-    void releaseInput();
     void loadAds();
 
     void onToturialFinishNotified();

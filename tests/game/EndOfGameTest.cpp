@@ -1,0 +1,237 @@
+// From the last move of a classic game through the revive offer to the game-over dialog.
+#include "ScreenTest.h"
+
+#include "game/GameLayerData.h"
+#include "game/pieces/Cell.h"
+
+using namespace engine;
+
+namespace {
+
+struct EndOfGame : ScreenTest {
+    // With both revives spent, there is no offer on the way.
+    void reachResult(int scoreBefore) {
+        put("use_revive_times", 2);
+        loseClassicGame(scoreBefore);
+        waitFor("lan_gameover.png");
+    }
+
+    void payForAnyScore(int coins) {
+        data.write("db/rewardcoin.json",
+                   format(R"({"rewardcoin": [{"Lowestscore": 0, "Highestscore": 99999, "reward": %d}]})", coins));
+    }
+};
+
+TEST_F(EndOfGame, ARevivedGameOutlivesAKill) {
+    loseClassicGame(700);
+    takeRevive();
+    frames();
+    EXPECT_EQ(eventsLike("relive"), (Texts{"relive_show_0", "relive_yes_0", "relive_success_0"}));
+    EXPECT_FALSE(isShown("ReviveDialog"));
+    const Rows cleared = rows();
+    kill();
+
+    resumeClassic();
+    EXPECT_EQ(rows(), cleared);
+    EXPECT_EQ(score(), 710);
+    EXPECT_EQ(stored("use_revive_times"), 1);
+    EXPECT_EQ(stored("all_revive_times"), 1);
+}
+
+TEST_F(EndOfGame, AReviveThatMakesNoRoomEndsTheGameAgain) {
+    // The 45 blocks that stay of these 90 leave no gap of three by three.
+    startClassic(Rows(10, "#########"), {kind::single, kind::square3, kind::square3});
+    piece(0).discard();
+    notifications().post(notice::over);
+    answer("isRewardedAdLoaded", true);
+    waitFor("ReviveDialog");
+    wait(0.3);
+    click(kReviveButton);
+    report("onRewardedAdCompleteed");
+    waitUntil([this] { return countEvents("relive_show_1") == 1; });
+}
+
+TEST_F(EndOfGame, WithoutAVideoTheOfferStaysUntilItCanBeSkipped) {
+    answer("getRewardedAdErrCode", 2);
+    put("cur_game_used_time", 130);
+    loseClassicGame(700);
+    waitFor("ReviveDialog");
+    wait(0.3);
+    EXPECT_EQ(countEvents("first_over_score"), 1);
+    click(kReviveButton);
+    click(kReviveButton);
+    EXPECT_EQ(toasts().size(), 1u);
+    wait(2.5);
+    click(kSkipButton);
+    back();
+    ASSERT_TRUE(isShown("ReviveDialog"));
+
+    wait(1);
+    click(kSkipButton);
+    waitFor("NewGameOverLayer", 1.1);
+    EXPECT_EQ(eventsLike("relive"),
+              (Texts{"relive_show_0", "relive_show_no_ad_0", "relive_watch_conectless_0", "relive_ignore_0"}));
+    EXPECT_EQ(eventsLike("duration"), Texts{"duration_m_2"});
+    EXPECT_EQ(stored("bestScoreNum"), 710);
+    EXPECT_EQ(stored("playTimes"), 1);
+}
+
+TEST_F(EndOfGame, AVideoThatFailsBringsTheOfferBackAndOneBrokenOffEndsTheGame) {
+    answer("isRewardedAdLoaded", true);
+    loseClassicGame(700);
+    waitFor("ReviveDialog");
+    wait(0.3);
+    click(kReviveButton);
+    EXPECT_FALSE(isShown("ReviveDialog"));
+    report("onRewardAdsFailShow");
+    waitFor("ReviveDialog", 1);
+    EXPECT_EQ(toasts().size(), 1u);
+
+    click(kReviveButton);
+    EXPECT_EQ(countCalls("showRewardedAd"), 2);
+    report("onRewardedAdCanceled");
+    waitFor("NewGameOverLayer", 2);
+    EXPECT_EQ(countEvents("relive_reward_cancel_0"), 1);
+}
+
+TEST_F(EndOfGame, TheThirdLossGoesStraightToTheAdAndThenTheResult) {
+    answer("isInterstitialAdLoaded", true);
+    put("use_revive_times", 2);
+    loseClassicGame(700);
+    EXPECT_EQ(stored("use_revive_times"), 0);
+    wait(6);
+    EXPECT_EQ(eventsLike("relive"), Texts{"relive_no_ads"});
+    EXPECT_EQ(countCalls("showInterstitialAd"), 1);
+    EXPECT_FALSE(isShown("NewGameOverLayer"));
+    report("onInterstitialCloseed");
+    waitFor("NewGameOverLayer", 0.1);
+}
+
+TEST_F(EndOfGame, AReplayDuringTheWaitCallsTheOfferOff) {
+    loseClassicGame(700);
+    notifications().post(notice::replay);
+    wait(6);
+    EXPECT_FALSE(isShown("ReviveDialog"));
+    EXPECT_EQ(stored("bestScoreNum"), 710);
+}
+
+TEST_F(EndOfGame, CoinsArePaidAtOnceAndPlayWaitsUntilTheyAreCounted) {
+    payForAnyScore(150);
+    put("userCoin", 900);
+    put("bestScoreNum", 5000);
+    reachResult(700);
+    EXPECT_EQ(stored("userCoin"), 1050);
+    EXPECT_TRUE(showsText("900"));
+
+    wait(1.3);
+    click(kPlayButton);
+    ASSERT_TRUE(isShown("NewGameOverLayer"));
+    wait(0.6);
+    for (const char* text : {"5000", "710", "1,050", "+150"})
+        EXPECT_TRUE(showsText(text)) << text;
+
+    click(kPlayButton);
+    EXPECT_FALSE(isShown("NewGameOverLayer") || isOver());
+    EXPECT_EQ(rows(), Rows{});
+    EXPECT_EQ(score(), 0);
+}
+
+TEST_F(EndOfGame, ARecordIsCelebratedBeforeThePanel) {
+    put("bestScoreNum", 705);
+    put("use_revive_times", 2);
+    loseClassicGame(700);
+    waitFor("NewGameOverLayer");
+    EXPECT_EQ(countSounds("fanfare.mp3"), 1);
+    EXPECT_FALSE(isShown("lan_gameover.png"));
+    waitFor("img/gameOver/cup_new.png", 3);
+}
+
+TEST_F(EndOfGame, TheResultOffersTheBoardTheLeaderboardAndHome) {
+    reachResult(700);
+    wait(2.5);
+    const Vec2 review = find("lan_review.png")->worldPosition();
+    down(review);
+    EXPECT_FALSE(isShown("NewGameOverLayer"));
+    cancel(review);
+    back();
+    ASSERT_TRUE(isShown("NewGameOverLayer"));
+
+    click("img/common/btn_ranking.png");
+    EXPECT_EQ(countCalls("showLeaderboard"), 0);
+    report("onGameServiceConnected");
+    frames();
+    ASSERT_EQ(countCalls("showLeaderboard"), 1);
+    EXPECT_EQ(toText(callsTo("submitScore").at(0).arguments.at(1)), "710");
+
+    click("img/common/btn_home.png");
+    EXPECT_FALSE(isShown("GameLayer"));
+    resumeClassic();
+    EXPECT_EQ(score(), 0);
+}
+
+TEST_F(EndOfGame, TheRatingPromptComesAfterCertainGames) {
+    const struct {
+        int game, best;
+        bool asks;
+    } cases[] = {{3, 4999, false}, {4, 9000, false}, {3, 5000, true}, {8, 800, true}};
+    payForAnyScore(0);
+    for (const auto& [game, best, asks] : cases) {
+        store().clear();
+        put("playTimes", game - 1);
+        put("bestScoreNum", best);
+        reachResult(700);
+        wait(1.2);
+        EXPECT_EQ(isShown("RateLayer"), asks) << game << ", " << best;
+        stop();
+    }
+}
+
+TEST_F(EndOfGame, AWholeGameGoesThroughEveryPowerTheBoxTwoRevivesAndAReplay) {
+    put("used_power_box_id", 3);
+    put("star_num", 6);
+    startClassic({"####*####"}, {kind::single, kind::flat3, kind::corner});
+
+    click("img/game/powers/prop1.png");
+    tap(piece(1).worldPosition());
+    wait(0.5);
+    click("img/game/powers/prop1.png");
+    EXPECT_EQ(stored("rotate_num"), 2);
+
+    play(0, 0, 9);
+    waitFor("img/game/rotate/box_back.png");
+    wait(4);
+    EXPECT_EQ(stored("refresh_num"), 4);
+    click("img/game/powers/prop3.png");
+    wait(2);
+    EXPECT_EQ(stored("refresh_num"), 3);
+
+    play(0, 3, 3);
+    click("img/game/powers/prop2.png");
+    wait(0.5);
+    const Vec2 target = pointOfCell(4, 4) - Vec2(0, 250);
+    down(piece(1).worldPosition());
+    wait(0.1);
+    move(target);
+    wait(0.5);
+    up(target);
+    wait(3);
+    EXPECT_EQ(stored("bomb_num"), 0);
+
+    for (int revives = 0; revives < 2; ++revives) {
+        ASSERT_EQ(player.playToEnd().state, bot::State::Lost);
+        takeRevive();
+    }
+    const int finalScore = player.playToEnd().score;
+    waitFor("lan_review.png");
+    wait(1);
+    EXPECT_EQ(stored("all_revive_times"), 2);
+    EXPECT_EQ(stored("bestScoreNum"), finalScore);
+    EXPECT_EQ(stored("userCoin"), GameLayerData::getIntance()->getRewardCoin(finalScore));
+    draw();
+
+    click(kPlayButton);
+    EXPECT_EQ(player.playToEnd(3).moves, 3);
+    EXPECT_EQ(missing(), Texts{});
+}
+
+} // namespace
