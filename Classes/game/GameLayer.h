@@ -1,5 +1,6 @@
 // The screen on which the classic game, the daily challenge and the event levels are played. It hosts the
-// board, the tray and the bars, starts each game and sees it to its result. The game-over flag of GameData belongs to the game on this screen, and does not outlive it.
+// board, the tray and the bars, starts each game and sees it to its result. The game-over flag of GameData
+// belongs to the game on this screen, and does not outlive it.
 #pragma once
 
 #include "framework/ui/BasicLayer.h"

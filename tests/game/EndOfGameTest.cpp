@@ -2,7 +2,6 @@
 #include "ScreenTest.h"
 
 #include "game/GameLayerData.h"
-#include "game/pieces/Cell.h"
 
 using namespace engine;
 
@@ -17,8 +16,9 @@ struct EndOfGame : ScreenTest {
     }
 
     void payForAnyScore(int coins) {
-        data.write("db/rewardcoin.json",
-                   format(R"({"rewardcoin": [{"Lowestscore": 0, "Highestscore": 99999, "reward": %d}]})", coins));
+        data.write(
+            "db/rewardcoin.json",
+            format(R"({"rewardcoin": [{"Lowestscore": 0, "Highestscore": 99999, "reward": %d}]})", coins));
     }
 };
 
@@ -39,16 +39,26 @@ TEST_F(EndOfGame, ARevivedGameOutlivesAKill) {
 }
 
 TEST_F(EndOfGame, AReviveThatMakesNoRoomEndsTheGameAgain) {
-    // The 45 blocks that stay of these 90 leave no gap of three by three.
-    startClassic(Rows(10, "#########"), {kind::single, kind::square3, kind::square3});
-    piece(0).discard();
-    notifications().post(notice::over);
     answer("isRewardedAdLoaded", true);
-    waitFor("ReviveDialog");
-    wait(0.3);
-    click(kReviveButton);
-    report("onRewardedAdCompleteed");
-    waitUntil([this] { return countEvents("relive_show_1") == 1; });
+    Rows crowded(10, "##########");
+    for (int i = 0; i < 10; ++i)
+        crowded[i][i] = crowded[i][(i + 5) % 10] = '.';
+    int withoutRoom = 0;
+    for (int game = 0; game < 6; ++game) {
+        put("use_revive_times", 0);
+        setSeed(game + 1);
+        startClassic(crowded, {kind::single, kind::square3, kind::square3});
+        play(0, 0, 9);
+        waitFor("ReviveDialog");
+        wait(0.3);
+        click(kReviveButton);
+        report("onRewardedAdCompleteed");
+        wait(1);
+        EXPECT_NE(isOver(), board().testHasLoactionToPlayCells(true));
+        withoutRoom += isOver();
+        stop();
+    }
+    EXPECT_GT(withoutRoom, 0);
 }
 
 TEST_F(EndOfGame, WithoutAVideoTheOfferStaysUntilItCanBeSkipped) {
@@ -69,8 +79,8 @@ TEST_F(EndOfGame, WithoutAVideoTheOfferStaysUntilItCanBeSkipped) {
     wait(1);
     click(kSkipButton);
     waitFor("NewGameOverLayer", 1.1);
-    EXPECT_EQ(eventsLike("relive"),
-              (Texts{"relive_show_0", "relive_show_no_ad_0", "relive_watch_conectless_0", "relive_ignore_0"}));
+    EXPECT_EQ(eventsLike("relive"), (Texts{"relive_show_0", "relive_show_no_ad_0",
+                                           "relive_watch_conectless_0", "relive_ignore_0"}));
     EXPECT_EQ(eventsLike("duration"), Texts{"duration_m_2"});
     EXPECT_EQ(stored("bestScoreNum"), 710);
     EXPECT_EQ(stored("playTimes"), 1);

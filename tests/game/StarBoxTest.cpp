@@ -22,7 +22,8 @@ struct StarBox : ScreenTest {
     }
 
     float starsShown() const {
-        const int needed = PowerBoxMgr::getInstance()->getPowerBoxInfo(stored("used_power_box_id")).starsNeeded;
+        const int needed =
+            PowerBoxMgr::getInstance()->getPowerBoxInfo(stored("used_power_box_id")).starsNeeded;
         return find<ProgressNode>("img/game/rotate/strip.png")->percent() * needed / 100;
     }
 };

@@ -40,6 +40,7 @@ namespace {
 
 constexpr char kRecordAnimation[] = "anim/newbest_js.csb";
 constexpr char kPlayPicture[] = "img/common/btn_play.png";
+constexpr char kWellPicture[] = "img/gameOver/score_well.png";
 constexpr char kReviewPicture[] = "lan_review.png";
 constexpr char kCoinPicture[] = "img/common/enter_shop_jb0.png";
 
@@ -49,7 +50,7 @@ constexpr char kCoinTimer[] = "onCoinUpdate";
 constexpr int kMaxScoreTicks = 40;
 constexpr int kMaxFlyingCoins = 5;
 constexpr float kBeforePop = 0.01f;
-constexpr float kScoreWidth = 168;
+constexpr float kScoreWidth = 160;
 
 const Vec2 kCupPlace{0, 116};
 
@@ -62,9 +63,10 @@ float tickInterval(int score) {
     return 0.03f;
 }
 
-// A long number shrinks, so that it stays clear of the cup.
-Node* createScoreSlot(int score) {
-    Node* slot = Node::create();
+// A well with a slot in its middle, which shrinks a number as long as `score` to fit.
+Node* addScoreWell(Node* panel, Vec2 position, int score) {
+    panel->add(Sprite::create(kWellPicture), position);
+    Node* slot = panel->add(Node::create(), position);
     slot->setScale(std::min(1.0f, kScoreWidth / createScoreLabel(score)->width()));
     return slot;
 }
@@ -136,11 +138,11 @@ void NewGameOverLayer::addCup() {
 void NewGameOverLayer::addScores() {
     const GameData* data = GameData::getInstance();
     panel_->add(Sprite::create("lan_best.png"), {-156, 154});
-    panel_->add(createScoreSlot(data->getBestScoreNum()), {-156, 96})
+    addScoreWell(panel_, {-156, 96}, data->getBestScoreNum())
         ->addChild(createScoreLabel(data->getBestScoreNum()));
     panel_->add(Sprite::create("lan_score.png"), {156, 154});
     scoreLabel_ = createScoreLabel(0);
-    panel_->add(createScoreSlot(data->getCurScoreNum()), {156, 96})->addChild(scoreLabel_);
+    addScoreWell(panel_, {156, 96}, data->getCurScoreNum())->addChild(scoreLabel_);
 }
 
 void NewGameOverLayer::addButtons() {

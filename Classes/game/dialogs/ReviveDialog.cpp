@@ -47,12 +47,12 @@ ReviveDialog::ReviveDialog() {
 void ReviveDialog::initView() {
     sendEvent(eventName("relive_show"));
     Node* panel = createFramedPanel(createRootBox(840), 22, "lan_btn_continue.png", 365);
-    panel->add(Sprite::create(path("stage.png")), {0, 44});
+    panel->add(Sprite::create(path("stage.png")), {0, 42});
     panel->add(createScoreLabel(GameData::getInstance()->getCurScoreNum()), {0, 273}, 10);
     helpPicture_ = panel->add(Sprite::create(), {0, 56});
     panel->add(SystemLabel::create(
                    getLocalString("get_more_points"),
-                   {.font = font::system, .fontSize = 34, .color = {245, 200, 125}, .box = {510, 92}}),
+                   {.font = font::system, .fontSize = 34, .color = {245, 200, 125}, .box = {496, 84}}),
                {0, -171}, 30);
     addReviveButton(panel);
     addSkipButton(panel);
