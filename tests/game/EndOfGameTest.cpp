@@ -1,6 +1,8 @@
 // From the last move of a classic game through the revive offer to the game-over dialog.
 #include "ScreenTest.h"
 
+#include "app/GameShopData.h"
+#include "app/LayerMgr.h"
 #include "game/GameLayerData.h"
 
 using namespace engine;
@@ -177,6 +179,30 @@ TEST_F(EndOfGame, TheResultOffersTheBoardTheLeaderboardAndHome) {
     EXPECT_FALSE(isShown("GameLayer"));
     resumeClassic();
     EXPECT_EQ(score(), 0);
+}
+
+TEST_F(EndOfGame, TheCoinBarShowsWhatTheShopHasLeft) {
+    reachResult(700);
+    wait(2.5);
+    click("img/common/enter_shop_jbk_1.png");
+    waitFor("GameShopLayer");
+    wait(1);
+    EXPECT_EQ(countEvents("shop_entry_gameover_gold"), 1);
+    GameShopData::getInstance()->setCoinNumber(4321);
+    click("btn_close");
+    waitFor("NewGameOverLayer");
+    EXPECT_TRUE(showsText("4,321"));
+}
+
+TEST_F(EndOfGame, ALostEventLevelShowsItsResultAfterTheAd) {
+    answer("isInterstitialAdLoaded", true);
+    startEventLevel(scoreLevel(5000), chequered(), lastMove());
+    lose();
+    wait(3.6);
+    EXPECT_EQ(countCalls("showInterstitialAd"), 1);
+    EXPECT_FALSE(LayerMgr::getInstance()->has());
+    report("onInterstitialCloseed");
+    waitUntil([] { return LayerMgr::getInstance()->has(); }, 2);
 }
 
 TEST_F(EndOfGame, TheRatingPromptComesAfterCertainGames) {

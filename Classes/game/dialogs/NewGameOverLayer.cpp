@@ -121,6 +121,7 @@ void NewGameOverLayer::initView2() {
     panel_ = createFramedPanel(createRootBox(802), 18, "lan_gameover.png", 342);
     addCup();
     createShopBtn(panel_, 500);
+    observe(notice::hideShopLayer, &NewGameOverLayer::showBalance);
     addScores();
     startScoreCount();
     payCoins();
@@ -254,15 +255,20 @@ void NewGameOverLayer::doCoinFlyAni(Vec2 from, int count) {
 
 void NewGameOverLayer::onCoinUpdate(int coins) {
     coinsArrived_ = std::min(saturatingAdd(coinsArrived_, coins), coinReward_);
-    if (coinLabel_)
-        coinLabel_->setText(
-            splitSpecNumber(GameShopData::getInstance()->coinNumber() - (coinReward_ - coinsArrived_)));
+    showBalance();
     if (coinsArrived_ < coinReward_)
         return;
     unschedule(kCoinTimer);
     playAddCoinAnim();
     setPlayEnabled(true);
     askForRatingIfDue();
+}
+
+// The wallet already holds the coins that are still on their way.
+void NewGameOverLayer::showBalance() {
+    if (coinLabel_)
+        coinLabel_->setText(
+            splitSpecNumber(GameShopData::getInstance()->coinNumber() - (coinReward_ - coinsArrived_)));
 }
 
 void NewGameOverLayer::playAddCoinAnim() {

@@ -40,6 +40,7 @@ private:
     void payCoins();
     void doCoinFlyAni(engine::Vec2 from, int count);
     void onCoinUpdate(int coins);
+    void showBalance();
     void playAddCoinAnim();
     void setPlayEnabled(bool enabled);
     void askForRatingIfDue();
