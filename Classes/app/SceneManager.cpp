@@ -4,6 +4,7 @@
 #include "app/MainScene.h"
 #include "app/SplashLayer.h"
 #include "app/ZOrder.h"
+#include "challenge/ChallengeLayer.h"
 #include "engine/core/Instance.h"
 #include "engine/java/Device.h"
 #include "engine/scene/Stage.h"
@@ -32,10 +33,10 @@ Node* SceneManager::getNextLayer(eSceneType type) {
 
         // WIRE(ActivityCollectionLayer): case eSceneType::EventCollection: return create<...>();
 
-    case eSceneType::Game:
-        return create<GameLayer>();
+    case eSceneType::Game: return create<GameLayer>();
 
-        // WIRE(ChallengeLayer): case eSceneType::Challenge: return create<ChallengeLayer>();
+    case eSceneType::Challenge:
+        return create<ChallengeLayer>();
 
         // WIRE(JigsawGameLayer): case eSceneType::JigsawGame: return create<JigsawGameLayer>();
 

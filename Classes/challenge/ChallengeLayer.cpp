@@ -18,8 +18,11 @@
 #include "engine/widgets/LoadingBar.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/MultiLanguageManager.h"
+#include "framework/helper/Numbers.h"
 #include "framework/helper/TimelinePlay.h"
 #include "framework/ui/NodeEffects.h"
+#include "home/RateDataMgr.h"
+#include "home/RateLayer.h"
 #include "myad/PlatformDelegate.h"
 
 using namespace engine;
@@ -36,9 +39,6 @@ constexpr int kWinLastFrame = 210;
 constexpr char kFlyEvent[] = "fly";
 // From the emblem to the origin of the node that carries it.
 const Vec2 kEmblemOffset{-1.5f, -97};
-
-constexpr int kFirstRatingGame = 3;
-constexpr int kGamesBetweenRatings = 5;
 
 } // namespace
 
@@ -76,12 +76,14 @@ void ChallengeLayer::chooseOpeningDay() {
     }
     viewData_->year = date.year;
     viewData_->month = date.month;
-    const ChallengeInfo* challenge = DailyChallengeMgr::getInstance()->getChallengeInfo(viewData_->keyOf(date.day));
+    const ChallengeInfo* challenge =
+        DailyChallengeMgr::getInstance()->getChallengeInfo(viewData_->keyOf(date.day));
     viewData_->selectedDay = challenge && !challenge->board.empty() ? date.day : ChallengViewData::kNoDay;
 }
 
 void ChallengeLayer::arrangeTop() {
-    LANGCHECK
+    const Language language = MultiLanguageManager::getInstance()->getCurLanguageType();
+    if (language == Language::German || language == Language::Russian)
         viewNode("top/title")->setScale(0.8f);
     const float safeHeight = CPlatformDelegate::getInstance()->getPhoneSafeHeight();
     for (Node* part : {viewNode("top"), viewNode("date"), viewNode("board_bg")})
@@ -99,7 +101,8 @@ void ChallengeLayer::createFizz() {
 void ChallengeLayer::createGrid() {
     Node* place = viewNode("date/page_view");
     place->setVisible(false);
-    grid_ = ChallengeMonthItem::create(place->size(), viewData_, [this](Node* button) { onClickItem(button); });
+    grid_ =
+        ChallengeMonthItem::create(place->size(), viewData_, [this](Node* button) { onClickItem(button); });
     grid_->setAnchor(kMiddle);
     viewNode("date")->add(grid_, place->position());
 }
@@ -248,10 +251,8 @@ void ChallengeLayer::offerRating() {
     auto* data = GameData::getInstance();
     const int finishedDays = DailyChallengeMgr::getInstance()->getFinishChallengeCount();
     const int games = saturatingAdd(finishedDays, data->getGamePlayedTimes());
-    const bool due = games == kFirstRatingGame
-                         ? finishedDays > 0 || data->getBestScoreNum() >= kScoreWorthRating
-                         : games > kFirstRatingGame && (games - kFirstRatingGame) % kGamesBetweenRatings == 0;
-    if (!due || !RateDataMgr::getInstance()->shouldShow())
+    if (!RateDataMgr::isDue(games, data->getBestScoreNum(), finishedDays > 0) ||
+        !RateDataMgr::getInstance()->shouldShow())
         return;
     data->setShowRatePlayedTimes(games);
     engine::create<RateLayer>()->show();

@@ -46,7 +46,8 @@ void ChallengeMonthItem::Day::showRing(bool shown) const {
     ring->setVisible(shown);
 }
 
-ChallengeMonthItem* ChallengeMonthItem::create(Size size, ChallengViewData* viewData, ClickCallback callback) {
+ChallengeMonthItem* ChallengeMonthItem::create(Size size, ChallengViewData* viewData,
+                                               ClickCallback callback) {
     auto* item = engine::create<ChallengeMonthItem>();
     item->setSize(size);
     item->viewData_ = viewData;
@@ -56,7 +57,7 @@ ChallengeMonthItem* ChallengeMonthItem::create(Size size, ChallengViewData* view
 }
 
 void ChallengeMonthItem::initView() {
-    for (int index = 0; Day& day : days_)
+    for (int index = 0; Day & day : days_)
         day = createDay(index++);
 }
 
@@ -140,5 +141,6 @@ Node* ChallengeMonthItem::starOf(int day) const {
 
 bool ChallengeMonthItem::isOpen(int day) const {
     return dayAt(day).button->isEnabled() && !dayAt(day).star->isVisible() &&
-           DailyChallengeMgr::getInstance()->getChallengeState(viewData_->keyOf(day)) != DailyChallengeMgr::kFinished;
+           DailyChallengeMgr::getInstance()->getChallengeState(viewData_->keyOf(day)) !=
+               DailyChallengeMgr::kFinished;
 }

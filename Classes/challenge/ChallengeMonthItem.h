@@ -14,7 +14,6 @@ class Sprite;
 } // namespace engine
 class MySprite;
 
-
 class ChallengeMonthItem : public engine::Panel {
 public:
     // Told the button of a day that the player has selected.

@@ -43,7 +43,8 @@ void ChallengeOverLayer::initView() {
         if (failure->isVisible())
             showFailure();
     }
-    DailyChallengeMgr::getInstance()->setGameChallengeInfo(GameData::getInstance()->getChallengeKey(), std::nullopt);
+    DailyChallengeMgr::getInstance()->setGameChallengeInfo(GameData::getInstance()->getChallengeKey(),
+                                                           std::nullopt);
 }
 
 void ChallengeOverLayer::showFailure() {

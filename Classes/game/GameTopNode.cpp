@@ -2,6 +2,7 @@
 
 #include "app/Notifications.h"
 #include "app/SceneManager.h"
+#include "challenge/ChallengeOverLayer.h"
 #include "challenge/DailyChallengeMgr.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/KeyValueStore.h"
@@ -84,7 +85,9 @@ void showChallengeResult(double percent) {
         GameData::getInstance()->setChallengeWinning(true);
         return SceneManager::getInstance()->replaceScene(eSceneType::Challenge, true);
     }
-    // WIRE(ChallengeOverLayer): create it, setPercent(static_cast<float>(percent)), show()
+    auto* result = create<ChallengeOverLayer>();
+    result->setPercent(static_cast<float>(percent));
+    result->show();
 }
 
 void leaveFor(eSceneType screen) {

@@ -36,6 +36,12 @@ bool RateDataMgr::init() {
     return true;
 }
 
+bool RateDataMgr::isDue(int gamesPlayed, int bestScore, bool hasWonChallenge) {
+    if (gamesPlayed == 3)
+        return hasWonChallenge || bestScore >= 5000;
+    return gamesPlayed > 3 && (gamesPlayed - 3) % 5 == 0;
+}
+
 bool RateDataMgr::shouldShow() {
     moveOnToToday();
     return showTimes_ < kShowingsPerDay && !isRateDone_;

@@ -13,6 +13,8 @@ public:
 
     bool init();
 
+    // After the third game for a player who does well, then after every fifth for anyone.
+    static bool isDue(int gamesPlayed, int bestScore, bool hasWonChallenge = false);
     bool shouldShow();
     // Counts a showing of the prompt, whoever opened it.
     void show();

@@ -77,11 +77,6 @@ void popUpAfter(Node* button, float delay) {
     button->run(sequence(wait(delay), act::show(), popUp()));
 }
 
-// After the third game for a good player, then after every fifth for anyone.
-bool isRatingDue(int gamesPlayed, int bestScore) {
-    return gamesPlayed == 3 ? bestScore >= 5000 : gamesPlayed > 3 && (gamesPlayed - 3) % 5 == 0;
-}
-
 } // namespace
 
 NewGameOverLayer::NewGameOverLayer() {
@@ -288,7 +283,7 @@ void NewGameOverLayer::setPlayEnabled(bool enabled) {
 
 void NewGameOverLayer::askForRatingIfDue() {
     GameData* data = GameData::getInstance();
-    if (!isRatingDue(data->getGamePlayedTimes(), data->getBestScoreNum()) ||
+    if (!RateDataMgr::isDue(data->getGamePlayedTimes(), data->getBestScoreNum()) ||
         !RateDataMgr::getInstance()->shouldShow())
         return;
     data->setShowRatePlayedTimes(data->getGamePlayedTimes());

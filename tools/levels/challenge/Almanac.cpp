@@ -133,13 +133,20 @@ private:
 
 } // namespace
 
-std::vector<ChallengeInfo> composeDays(std::uint32_t seed) {
-    Composer composer(seed);
-    std::vector<ChallengeInfo> days;
+std::vector<ChallengeDate> allDates() {
+    std::vector<ChallengeDate> dates;
     for (int year = ChallengeDate::kFirstYear; year <= ChallengeDate::kLastYear; ++year)
         for (int month = 1; month <= 12; ++month)
             for (int day = 1; day <= ChallengeDate::daysInMonth(year, month); ++day)
-                days.push_back(composer.compose({year, month, day}));
+                dates.push_back({year, month, day});
+    return dates;
+}
+
+std::vector<ChallengeInfo> composeDays(std::uint32_t seed) {
+    Composer composer(seed);
+    std::vector<ChallengeInfo> days;
+    for (ChallengeDate date : allDates())
+        days.push_back(composer.compose(date));
     return days;
 }
 
