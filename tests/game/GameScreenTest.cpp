@@ -1,6 +1,7 @@
 // Starting a game, its score bar and its ads.
 #include "ScreenTest.h"
 
+#include "challenge/ChallengeOverLayer.h"
 #include "challenge/DailyChallengeMgr.h"
 #include "game/GameLayer.h"
 #include "game/GameTopNode.h"
@@ -166,7 +167,7 @@ TEST_F(GameScreen, ADayWithoutATargetIsNeverWon) {
     wait(4.1);
     EXPECT_EQ(countEvents("challenge_fail"), 1);
     EXPECT_FALSE(GameData::getInstance()->getChallengeWinning());
-    EXPECT_EQ(currentScreen(), eSceneType::Game);
+    EXPECT_EQ(find<ChallengeOverLayer>()->getPercent(), 0);
 }
 
 TEST_F(GameScreen, PauseAndTheBackKeyWorkOnlyWhileTheGameRuns) {
