@@ -1,6 +1,7 @@
 // The pause dialog, and the questions before a restart, before leaving a game and before quitting.
 #include "BoardTest.h"
 
+#include "app/LayerMgr.h"
 #include "engine/audio/Mixer.h"
 #include "game/dialogs/GamePauseLayer.h"
 #include "game/dialogs/TipsDialog.h"
@@ -104,6 +105,24 @@ TEST_F(Pause, LeavingAChallengeReportsAMissingAdOnlyToThoseWhoSeeAds) {
         waitForScreen(eSceneType::Challenge);
         EXPECT_EQ(countEvents("ad_fullscreen_blank_not_ready"), noAds ? 0 : 1);
         EXPECT_EQ(GameData::getInstance()->getGameMode(), eGameMode::Classic);
+    }
+}
+
+TEST_F(Pause, TheShopTakesThePlaceOfTheDialogThatLedToIt) {
+    const std::tuple<const char*, const char*, const char*> ways[] = {
+        {"btn_pause", "enter_shop_jbk_1", "shop_entry_pause_gold"},
+        {"btn_pause", "shop_stall", "shop_entry_pause_shop"},
+        {"img/game/powers/btn_ad.png", "enter_shop_jbk_1", "shop_entry_prop_gold"},
+        {"img/game/powers/btn_ad.png", "shop_stall", "shop_entry_prop_shop"}};
+    startGame(0);
+    for (const auto& [opener, entry, event] : ways) {
+        tap(opener);
+        wait(0.5);
+        choose(entry);
+        EXPECT_EQ(countEvents(event), 1) << event;
+        find<BasicDialog>("GameShopLayer")->close();
+        EXPECT_FALSE(LayerMgr::getInstance()->has()) << event;
+        wait(0.1);
     }
 }
 
