@@ -61,15 +61,19 @@ bool fitsShapeMask(const std::vector<GridPos>& cells) {
 }
 
 bool allPiecesFit(const JigsawInfo& info) {
-    std::map<int, std::vector<GridPos>> pieces;
-    for (int y = 0; y < info.down; ++y)
-        for (int x = 0; x < info.across; ++x)
-            if (const int id = info.at({x, y}); id > 0)
-                pieces[id].push_back({x, y});
-    return std::ranges::all_of(pieces, [](const auto& piece) { return fitsShapeMask(piece.second); });
+    return std::ranges::all_of(info.pieces(), [](const auto& piece) { return fitsShapeMask(piece.second); });
 }
 
 } // namespace
+
+std::map<int, std::vector<GridPos>> JigsawInfo::pieces() const {
+    std::map<int, std::vector<GridPos>> byId;
+    for (int y = 0; y < down; ++y)
+        for (int x = 0; x < across; ++x)
+            if (const int id = at({x, y}); id > 0)
+                byId[id].push_back({x, y});
+    return byId;
+}
 
 std::map<int, JigsawInfo> JigsawInfo::readTable(ByteView file) {
     ByteReader reader(file);

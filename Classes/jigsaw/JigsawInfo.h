@@ -5,6 +5,7 @@
 #include "engine/core/Bytes.h"
 
 #include <map>
+#include <vector>
 
 // A cell of a level's grid: x counts from the left, y down from the top line.
 struct GridPos {
@@ -30,6 +31,8 @@ struct JigsawInfo {
     engine::ByteView cells;
 
     int at(GridPos pos) const { return static_cast<std::int8_t>(cells[pos.x + pos.y * across]); }
+    // The cells of each piece by its id, line by line from the top.
+    std::map<int, std::vector<GridPos>> pieces() const;
 
     // By level number; of two records with one number, the later. A damaged record costs only its level.
     static std::map<int, JigsawInfo> readTable(engine::ByteView file);
