@@ -8,6 +8,7 @@
 #include "engine/core/Instance.h"
 #include "engine/java/Device.h"
 #include "engine/scene/Stage.h"
+#include "jigsaw/JigsawGameLayer.h"
 #include "game/GameLayer.h"
 #include "home/HomeLayer.h"
 
@@ -38,7 +39,7 @@ Node* SceneManager::getNextLayer(eSceneType type) {
     case eSceneType::Challenge:
         return create<ChallengeLayer>();
 
-        // WIRE(JigsawGameLayer): case eSceneType::JigsawGame: return create<JigsawGameLayer>();
+    case eSceneType::JigsawGame: return create<JigsawGameLayer>();
 
         // WIRE(JigsawMapLayer): case eSceneType::JigsawMap: return create<JigsawMapLayer>();
 
