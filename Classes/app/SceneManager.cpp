@@ -8,9 +8,9 @@
 #include "engine/core/Instance.h"
 #include "engine/java/Device.h"
 #include "engine/scene/Stage.h"
-#include "jigsaw/JigsawGameLayer.h"
 #include "game/GameLayer.h"
 #include "home/HomeLayer.h"
+#include "jigsaw/JigsawGameLayer.h"
 
 using namespace engine;
 
@@ -39,7 +39,8 @@ Node* SceneManager::getNextLayer(eSceneType type) {
     case eSceneType::Challenge:
         return create<ChallengeLayer>();
 
-    case eSceneType::JigsawGame: return create<JigsawGameLayer>();
+    case eSceneType::JigsawGame:
+        return create<JigsawGameLayer>();
 
         // WIRE(JigsawMapLayer): case eSceneType::JigsawMap: return create<JigsawMapLayer>();
 

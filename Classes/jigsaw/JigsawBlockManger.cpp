@@ -96,7 +96,8 @@ Bitmap JigsawBlockManger::cutPicture(Bytes& maskAlpha) {
     return border;
 }
 
-void JigsawBlockManger::drawFrameBorder(Bitmap& border, const Bytes& maskAlpha, const BlockData& block) const {
+void JigsawBlockManger::drawFrameBorder(Bitmap& border, const Bytes& maskAlpha,
+                                        const BlockData& block) const {
     const auto line = [&](float x, float y, float width, float height) {
         fill(border, maskAlpha, {x, y, width, height});
     };

@@ -43,7 +43,8 @@ private:
     engine::Bitmap measureGrid();
     engine::Bitmap cutPicture(engine::Bytes& maskAlpha);
     // With a mask, only where that is not transparent.
-    void drawFrameBorder(engine::Bitmap& border, const engine::Bytes& maskAlpha, const BlockData& block) const;
+    void drawFrameBorder(engine::Bitmap& border, const engine::Bytes& maskAlpha,
+                         const BlockData& block) const;
     JigsawBlocks* createNode(int index, engine::Texture* texture);
 
     int across_ = 0;

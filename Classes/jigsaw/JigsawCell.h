@@ -1,6 +1,6 @@
-// One piece of a jigsaw level, which the player lifts, drags and lets go. It lies in the tray, hangs above the
-// finger or lies on the board; it tells of its moves, and the board decides what becomes of it.
-// It makes one movement at a time, and refuses touches during it.
+// One piece of a jigsaw level, which the player lifts, drags and lets go. It lies in the tray, hangs above
+// the finger or lies on the board; it tells of its moves, and the board decides what becomes of it. It makes
+// one movement at a time, and refuses touches during it.
 #pragma once
 
 #include "engine/input/Touch.h"

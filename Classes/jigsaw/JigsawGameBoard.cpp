@@ -142,7 +142,8 @@ void JigsawGameBoard::onCellMoved(JigsawCell* cell) {
     const Vec2 point = toLocal(cell->toWorld({0, 0})) + pitch_ / 2.0f;
     overBoard_ = Rect({0, 0}, size()).contains(point);
     if (overBoard_) {
-        const GridPos place{static_cast<int>(point.x / pitch_), static_cast<int>(level_.down - point.y / pitch_)};
+        const GridPos place{static_cast<int>(point.x / pitch_),
+                            static_cast<int>(level_.down - point.y / pitch_)};
         if (place == dropPlace_)
             return;
         checkClash(cell, place);

@@ -14,6 +14,8 @@
 #include "framework/ui/CoinFlight.h"
 #include "framework/ui/LabelAtlasEx.h"
 #include "framework/ui/Motions.h"
+#include "game/dialogs/QuitLayer.h"
+#include "home/WatchAdmobLayer.h"
 #include "jigsaw/JigsawCell.h"
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameBoard.h"
@@ -246,7 +248,7 @@ void JigsawGameLayer::onKeyReleased(Key key) {
     // A held piece is drawn over everything, and would be over the dialog too.
     if (phase_ == Phase::Playing)
         dropHeldPiece();
-    // WIRE(QuitLayer): show the quit dialog
+    QuitLayer::create()->show();
 }
 
 void JigsawGameLayer::slideButtonsOut(float duration) {
@@ -299,7 +301,7 @@ void JigsawGameLayer::showGameOver() {
 }
 
 void JigsawGameLayer::showCoinGift() {
-    // WIRE(WatchAdmobLayer): show the coin gift for a video
+    engine::create<WatchAdmobLayer>()->show();
 }
 
 void JigsawGameLayer::onCoinUpdated() {

@@ -1,6 +1,7 @@
 // The screen of one jigsaw level: the board and the tray, the chapter's progress, the coins and the hints.
 // It blocks touches during its animations, and hands a solved level over to the result screen.
-// Hints are in JigsawGameLayerHints.cpp, the lessons of the first three levels in JigsawGameLayerToturial.cpp.
+// Hints are in JigsawGameLayerHints.cpp, the lessons of the first three levels in
+// JigsawGameLayerToturial.cpp.
 #pragma once
 
 #include "framework/ui/BasicLayer.h"

@@ -80,7 +80,8 @@ void JigsawGameLayer::payHintWithCoins() {
     LabelAtlasEx* spent = LabelAtlasEx::create(format(".%d", kHintPrice), kSpentStrip, 25, 33, '-');
     gold_->add(spent, coinLabel_->position(), kSpentZ);
     spent->setOpacity(0);
-    spent->run(sequence(together(moveBy(0.2f, {0, -50}), fadeIn(0.2f)), wait(0.5f), fadeOut(0.3f), removeSelf()));
+    spent->run(
+        sequence(together(moveBy(0.2f, {0, -50}), fadeIn(0.2f)), wait(0.5f), fadeOut(0.3f), removeSelf()));
 }
 
 // In a block puzzle, pieces of one shape can stand in for each other, so the piece's own home may be taken

@@ -155,28 +155,33 @@ void JigsawGameLayer::reportHintLesson(int buttonTag) {
     const char* hint = next && next->getCellId() == 1 ? "hint" : "hint_count";
     const char* const names[] = {"retry", hint, "back", "coinAdd"};
     if (buttonTag >= kRetryTag && buttonTag <= kCoinTag)
-        CPlatformDelegate::getInstance()->doEventFormat("jigsaw_novice_level2_%s", names[buttonTag - kRetryTag]);
+        CPlatformDelegate::getInstance()->doEventFormat("jigsaw_novice_level2_%s",
+                                                        names[buttonTag - kRetryTag]);
 }
 
 void JigsawGameLayer::addJigsawItem() {
     isToturial_ = false;
-    Sprite* bulb = parent()->add(Sprite::create(kHintPicture), size().middle() + Vec2{0, 100}, zorder::flight);
+    Sprite* bulb =
+        parent()->add(Sprite::create(kHintPicture), size().middle() + Vec2{0, 100}, zorder::flight);
     bulb->setScale(0.01f);
-    bulb->run(sequence(eased(Ease::BackOut, scaleTo(0.2f, 1)), wait(0.75f),
-                       eased(Ease::QuadIn, together(moveTo(0.5f, hintItems_->worldPosition()), scaleTo(0.5f, 0.3f))),
-                       call(std::function<void()>(guarded(this, [this] { doAddLightAnim(); }))), removeSelf()));
+    bulb->run(sequence(
+        eased(Ease::BackOut, scaleTo(0.2f, 1)), wait(0.75f),
+        eased(Ease::QuadIn, together(moveTo(0.5f, hintItems_->worldPosition()), scaleTo(0.5f, 0.3f))),
+        call(std::function<void()>(guarded(this, [this] { doAddLightAnim(); }))), removeSelf()));
 }
 
 void JigsawGameLayer::doAddLightAnim() {
     hintItems_->setScale(0);
     hintItems_->run(sequence(wait(1), eased(Ease::BackOut, scaleTo(0.5f, 1))));
-    if (AnimateCsb* light = AnimateCsb::createPropLight(hintButton_->worldPosition(), parent(), zorder::flight)) {
-        light->setEventCallFunc(AnimateCsb::NameCallback(guarded(this, [this, light](const std::string& event) {
-            if (event != "end")
-                return;
-            updateItemNum();
-            light->removeFromParent();
-        })));
+    if (AnimateCsb* light =
+            AnimateCsb::createPropLight(hintButton_->worldPosition(), parent(), zorder::flight)) {
+        light->setEventCallFunc(
+            AnimateCsb::NameCallback(guarded(this, [this, light](const std::string& event) {
+                if (event != "end")
+                    return;
+                updateItemNum();
+                light->removeFromParent();
+            })));
     }
     // The player was free to go on during the flight, and may have begun something that blocks touches.
     if (phase_ == Phase::Playing)

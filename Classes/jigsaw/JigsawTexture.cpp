@@ -48,7 +48,9 @@ public:
           values_(static_cast<std::size_t>(stride_) * (height + 2 * margin)) {}
 
     int stride() const { return stride_; }
-    T* atPixel(int index) { return &values_[(index / width_ + margin_) * stride_ + index % width_ + margin_]; }
+    T* atPixel(int index) {
+        return &values_[(index / width_ + margin_) * stride_ + index % width_ + margin_];
+    }
 
     // Each byte of the result is `convert(value, the mask's alpha)`.
     Bytes flatten(const Bytes& alpha, auto convert) {
@@ -247,7 +249,8 @@ void JigsawTexture::overlayColor(Bytes& pixels, const Channel& mask, Color color
     forEachSet(mask, [&](int index) {
         std::uint8_t* pixel = &pixels[4 * index];
         if (mask[index] == 255 || pixel[3] == 0)
-            std::ranges::copy(std::initializer_list<std::uint8_t>{color.r, color.g, color.b, mask[index]}, pixel);
+            std::ranges::copy(std::initializer_list<std::uint8_t>{color.r, color.g, color.b, mask[index]},
+                              pixel);
         else
             overlayColor4B(pixel, color, mask[index]);
     });

@@ -1,0 +1,105 @@
+#include "jigsaw/Ground.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace jigsaw {
+
+namespace {
+
+constexpr int kFrameWidth = 12;
+
+// Whether a point belongs to a figure. x runs from 0 on the axis to 1 at the side, y from -1 at the top to 1.
+using Figure = bool (*)(double x, double y);
+
+constexpr Figure kFigures[] = {
+    [](double x, double y) { return x * x + y * y < 1.04; },                                     // disc
+    [](double x, double y) { return x + std::abs(y) < 1.25; },                                   // diamond
+    [](double x, double y) { return x < 0.5 || std::abs(y) < 0.5; },                             // cross
+    [](double x, double y) { return y < 0.1 ? x < y + 1.15 : x < 0.8; },                         // house
+    [](double x, double y) { return x < std::abs(y) * 0.75 + 0.4; },                             // hourglass
+    [](double x, double y) { return std::abs(y) < x * 0.75 + 0.4; },                             // bow
+    [](double x, double y) { return x < (y + 1) * 0.5 + 0.22; },                                 // pyramid
+    [](double x, double y) { return y < 0 ? x > 0.2 || y > -0.75 : x * x + y * y < 1; },         // shield
+    [](double x, double y) { return x + y < 1.1 && std::abs(x - 0.5) - y < 1.2; },               // heart
+    [](double x, double y) { return std::max(x, std::abs(y)) > 0.3 && x + std::abs(y) < 1.55; }, // ring
+    [](double x, double y) { return x - y < 1.4 && (x > 0.3 || y < 0.3); },                      // gate
+    [](double x, double y) { return std::abs(x - std::abs(y)) < 0.62; },                         // saltire
+    [](double x, double y) { return y < 0.1 ? x + y < 0.85 : x < 0.35 || y > 0.55; },            // goblet
+    [](double x, double y) { return y < -0.4 ? x < 0.22 || x > 0.6 : x + y < 1.6; },             // crown
+    [](double x, double y) { return y < 0.25 ? x < y * 0.8 + 1.05 : x < 0.45; },                 // arrow
+};
+
+Ground emptyGround(int side, bool isPicture) {
+    return {side, isPicture, std::vector<double>(side * side), std::vector<bool>(side * side)};
+}
+
+// `holds(cell, neighbour)` is asked for the neighbours to the right and below.
+void joinCells(Ground& ground, auto holds) {
+    const int side = ground.side;
+    const auto join = [&](int cell, int next) {
+        if (ground.weights[cell] > 0 && ground.weights[next] > 0 && holds(cell, next))
+            ground.joints.emplace_back(cell, next);
+    };
+    for (int cell = 0; cell < side * side; ++cell) {
+        if (cell % side + 1 < side)
+            join(cell, cell + 1);
+        if (cell / side + 1 < side)
+            join(cell, cell + side);
+    }
+}
+
+} // namespace
+
+Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
+    if (mask.width != mask.height || mask.width % side != 0)
+        throw std::runtime_error("the mask does not divide into " + std::to_string(side) + " cells a side");
+    const int pixels = mask.width / side;
+    const auto alpha = [&](int x, int y) { return mask.pixels[4 * (x + y * mask.width) + 3]; };
+
+    Ground ground = emptyGround(side, true);
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x) {
+            if (alpha(x, y) > 0 && std::min({x, y, mask.width - 1 - x, mask.height - 1 - y}) < kFrameWidth)
+                throw std::runtime_error("the mask leaves no room for its frame");
+            ground.weights[x / pixels + y / pixels * side] += alpha(x, y) / (255.0 * pixels * pixels);
+        }
+    }
+    // Cells hang together only where the shape itself crosses from one to the other.
+    joinCells(ground, [&](int cell, int next) {
+        const int left = next % side * pixels;
+        const int top = next / side * pixels;
+        for (int i = 0; i < pixels; ++i)
+            if (next == cell + 1 ? alpha(left - 1, top + i) && alpha(left, top + i)
+                                 : alpha(left + i, top - 1) && alpha(left + i, top))
+                return true;
+        return false;
+    });
+    return ground;
+}
+
+Ground Ground::ofBlocks(int side, int fixedCells, Dice& dice) {
+    const Figure covers = kFigures[dice.between(0, std::ssize(kFigures) - 1)];
+    const auto centred = [side](int index) { return (2.0 * index + 1) / side - 1; };
+
+    Ground ground = emptyGround(side, false);
+    std::vector<int> leftHalf;
+    for (int cell = 0; cell < side * side; ++cell) {
+        ground.weights[cell] = covers(std::abs(centred(cell % side)), centred(cell / side));
+        if (ground.weights[cell] > 0 && 2 * (cell % side) < side)
+            leftHalf.push_back(cell);
+    }
+    dice.shuffle(leftHalf);
+    leftHalf.resize((fixedCells + 1) / 2);
+    for (const int left : leftHalf) {
+        for (const int cell : {left, left + side - 1 - 2 * (left % side)}) {
+            ground.fixed[cell] = true;
+            ground.weights[cell] = 0;
+        }
+    }
+    joinCells(ground, [](int, int) { return true; });
+    return ground;
+}
+
+} // namespace jigsaw
