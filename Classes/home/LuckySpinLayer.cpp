@@ -90,7 +90,7 @@ void LuckySpinLayer::initView() {
     pointer_ = viewNode("root/panel/pointer/point");
     lamps_ = LampAnimCamp::attachTo(viewNode("root/panel/lamp/on"));
     spinButton_ = viewNode("root/btn_spin");
-    closeButton_ = viewNode("root/btn_close");
+    closeButton_ = viewNode("TRoot/btn_close");
     coinIcon_ = viewNode<Sprite>("TRoot/coin_bg/coin_icon");
     coinLabel_ = viewNode<BitmapLabel>("TRoot/coin_num");
     coinLabel_->setText(splitNumber());

@@ -58,6 +58,8 @@ void WatchAdmobLayer::showAsGift() {
         amount->setText(format("*%d", giftAmount_));
     if (auto* title = viewNode<Sprite>("root/spr_title"))
         title->setPicture(kGiftTitle);
+    if (Node* thanks = viewNode("root/gift_text"))
+        thanks->setVisible(true);
     hideIfThere(viewNode("root/get_text"));
     hideIfThere(viewNode("root/btn_close"));
 

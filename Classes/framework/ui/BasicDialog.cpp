@@ -1,6 +1,7 @@
 #include "framework/ui/BasicDialog.h"
 
 #include "app/LayerMgr.h"
+#include "app/Notifications.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Stage.h"
 #include "engine/text/BitmapLabel.h"
@@ -86,7 +87,10 @@ void BasicDialog::addCoinBar(Node* parent, Vec2 position) {
     coinIcon_ = bar->add(Sprite::create(kCoinPicture), {37, 40});
     bar->add(Sprite::create(kPlusPicture), {213, 40});
     coinLabel_ = bar->add(BitmapLabel::create(font::coins, splitNumber()), {125, 40});
-    if (coinLabel_)
+    if (coinLabel_) {
         coinLabel_->setMaxWidth(kCoinLabelWidth);
+        // A dialog may stay open beneath the shop.
+        coinLabel_->observe(notice::hideShopLayer, [label = coinLabel_](Object*) { label->setText(splitNumber()); });
+    }
     parent->add(bar, position);
 }

@@ -1,0 +1,115 @@
+#include "HomeTest.h"
+#include "app/GameData.h"
+#include "challenge/DailyChallengeMgr.h"
+
+using HomeScreenTest = HomeTest;
+
+TEST_F(HomeScreenTest, OpensTheWheelThenTheAnnouncementAndLeavesTheGiftForTheNextVisit) {
+    answer("getRemoteStringValue:event_online", "1-1-1-240301-240401");
+    put("JigsawRecordLevel", 2);
+    startAtHome();
+    waitFor("LuckySpinLayer", 0.6);
+    wait(1);
+    EXPECT_FALSE(isShown("ActivityEnterDialog"));
+    tap("btn_close");
+    waitFor("ActivityEnterDialog", 1);
+    back();
+    wait(1);
+    EXPECT_FALSE(isShown("WatchAdmobLayer"));
+    EXPECT_FALSE(isShown("btn_events_lock"));
+    EXPECT_EQ(find("btn_events")->find("txt_pro")->shownText(), "26d 11h");
+
+    openScreen(eSceneType::Home);
+    wait(1);
+    EXPECT_TRUE(isShown("WatchAdmobLayer"));
+    EXPECT_FALSE(isShown("LuckySpinLayer"));
+    EXPECT_FALSE(isShown("ActivityEnterDialog"));
+}
+
+TEST_F(HomeScreenTest, CompensatesADebtOnceWithAGiftThatCanOnlyBeTaken) {
+    own({-50, 0, 0, 0});
+    startQuietly();
+    EXPECT_EQ(textOf("spr_coin"), "*3000");
+    EXPECT_FALSE(isShown("btn_close"));
+    back();
+    EXPECT_TRUE(isShown("QuitLayer"));
+    back();
+    tap("btn_watch");
+    wait(1.5);
+    EXPECT_EQ(stored("userCoin"), 3000);
+    EXPECT_EQ(textOf("coin_num"), "3,000");
+    EXPECT_EQ(countCalls("showRewardedAd"), 0);
+
+    put("userCoin", -50);
+    restart();
+    wait(1);
+    EXPECT_FALSE(isShown("WatchAdmobLayer"));
+}
+
+TEST_F(HomeScreenTest, WithoutAnEventItsEntryOnlySaysSo) {
+    startQuietly();
+    EXPECT_FALSE(isShown("WatchAdmobLayer"));
+    EXPECT_FALSE(isShown("btn_events"));
+    open("btn_events_lock");
+    EXPECT_EQ(toasts(), Texts{"The next event is coming soon!"});
+    EXPECT_EQ(currentScreen(), eSceneType::Home);
+}
+
+TEST_F(HomeScreenTest, TheChallengeEntryPlaysTheClampedDayUntilItIsWon) {
+    setDate(2026, 6, 1);
+    startQuietly();
+    EXPECT_EQ(textOf("txt_pro"), "0/31");
+    tap("btn_challenge_lock");
+    waitForScreen(eSceneType::Game);
+    EXPECT_EQ(GameData::getInstance()->getGameMode(), eGameMode::Challenge);
+    EXPECT_EQ(GameData::getInstance()->getChallengeKey(), "2024,12,31");
+
+    DailyChallengeMgr::getInstance()->setChallengeState("2024,12,31", DailyChallengeMgr::kFinished);
+    openScreen(eSceneType::Home);
+    EXPECT_EQ(textOf("txt_pro"), "1/31");
+    tap("btn_challenge_lock");
+    waitForScreen(eSceneType::Challenge);
+}
+
+TEST_F(HomeScreenTest, LoadsAdsInTurnButNotBeforeConsent) {
+    startQuietly();
+    wait(4.2);
+    EXPECT_EQ(countCalls("loadBannerAd"), 1);
+    EXPECT_EQ(countCalls("loadRewardedAd"), 0);
+    wait(5);
+    EXPECT_EQ(countCalls("loadRewardedAd"), 1);
+
+    answer("getRemoteIntValue:showCMP", 1);
+    answer("isGDPRCountry", true);
+    forget();
+    restart();
+    wait(11);
+    EXPECT_EQ(countCalls("loadBannerAd") + countCalls("loadRewardedAd"), 0);
+}
+
+TEST_F(HomeScreenTest, TheCoinGiftPaysOnceForAWatchedVideoAndForNothingElse) {
+    startQuietly();
+    open("btn_admob");
+    answer("isRewardedAdLoaded", false);
+    tap("btn_watch");
+    EXPECT_EQ(countEvents("item_reward_watch_loading"), 1);
+
+    answer("isRewardedAdLoaded", true);
+    for (const char* outcome : {kCancelled, kFailedToShow}) {
+        tap("btn_watch");
+        endVideo(outcome);
+    }
+    EXPECT_EQ(countEvents("item_reward_watch_fail"), 2);
+    EXPECT_EQ(stored("userCoin"), 0);
+
+    forget();
+    tapTwice(find("btn_watch"));
+    report(kWatched);
+    tap("btn_watch");
+    waitUntilGone("WatchAdmobLayer", 1);
+    endVideo(kWatched);
+    wait(1);
+    EXPECT_EQ(countCalls("showRewardedAd"), 1);
+    EXPECT_EQ(stored("userCoin"), 30);
+    EXPECT_EQ(textOf("coin_num"), "30");
+}

@@ -1,0 +1,130 @@
+#include "HomeTest.h"
+#include "home/LuckySpinMgr.h"
+
+#include <set>
+
+namespace {
+
+class LuckySpinTest : public HomeTest {
+public:
+    void startAtWheel() {
+        startAtHome();
+        waitFor("LuckySpinLayer", 1);
+        wait(0.6);
+    }
+    void spinForVideo() {
+        tap("btn_spin");
+        endVideo(kWatched);
+    }
+    static bool hasFreeSpin() { return LuckySpinMgr::getInstance()->hasFreeSpin(); }
+    static bool holdsOnePrize() {
+        const auto [coins, rotate, refresh, bomb] = holdings();
+        const int powers = rotate + refresh + bomb;
+        return powers == 1 ? coins == 0 : powers == 0 && std::set{25, 50, 100, 500}.contains(coins);
+    }
+};
+
+} // namespace
+
+TEST_F(LuckySpinTest, EverySegmentPaysWhatItShows) {
+    startAtWheel();
+    tapTwice(find("btn_spin"));
+    expectHonestSpin();
+    EXPECT_EQ(countCalls("showRewardedAd"), 0);
+
+    std::set<long> restingAngles;
+    for (int spins = 0; restingAngles.size() < 8; ++spins) {
+        ASSERT_LT(spins, 200);
+        spinForVideo();
+        expectHonestSpin();
+        restingAngles.insert(std::lround(find("item")->parent()->rotation()) % 360);
+    }
+    EXPECT_EQ(stored("today_rotate_get_count"), 0);
+}
+
+TEST_F(LuckySpinTest, SegmentsComeUpByTheirWeights) {
+    startQuietly();
+    constexpr std::array kWeights{25, 80, 80, 60, 100, 40, 80, 40};
+    constexpr int kRounds = 400;
+    std::array<int, 8> draws{};
+    for (int i = 0; i < 505 * kRounds; ++i)
+        ++draws.at(LuckySpinMgr::getInstance()->getRandomReward().wheelIndex);
+    for (int segment = 0; segment < 8; ++segment)
+        EXPECT_NEAR(draws[segment], kWeights[segment] * kRounds, 2 * kRounds) << segment;
+}
+
+TEST_F(LuckySpinTest, TheFreeSpinReturnsOnALaterDayWhichReportsTheCountOnce) {
+    setDate(2024, 3, 31);
+    startAtWheel();
+    tap("btn_spin");
+    waitFor("btn_spin");
+    spinForVideo();
+    waitFor("btn_spin");
+    EXPECT_EQ(stored("202403_spin"), static_cast<int>(1u << 31));
+
+    for (const int day : {31, 30}) {
+        setDate(2024, 3, day);
+        restart();
+        EXPECT_FALSE(hasFreeSpin()) << day;
+    }
+    setDate(2024, 4, 1);
+    restart();
+    restart();
+    EXPECT_TRUE(hasFreeSpin());
+    EXPECT_EQ(countEvents("LuckySpin_dailyCount_2"), 1);
+}
+
+TEST_F(LuckySpinTest, AFailedVideoClosesTheWheelAndHomeShowsWhatWasWonBefore) {
+    startAtWheel();
+    tap("btn_spin");
+    waitFor("btn_spin");
+    while (stored("userCoin") == 0) {
+        spinForVideo();
+        waitFor("btn_spin");
+    }
+    const Holdings won = holdings();
+
+    answer("isRewardedAdLoaded", false);
+    tap("btn_spin");
+    EXPECT_EQ(countEvents("LuckySpin_ad_noLoading"), 1);
+    answer("isRewardedAdLoaded", true);
+    for (const char* outcome : {kCancelled, kFailedToShow}) {
+        tap("btn_spin");
+        endVideo(outcome);
+        EXPECT_FALSE(isShown("LuckySpinLayer"));
+        EXPECT_EQ(textOf("coin_num"), std::to_string(won[0]));
+        open("spin_btn");
+    }
+    endVideo(kWatched);
+    wait(10);
+    EXPECT_EQ(holdings(), won);
+}
+
+TEST_F(LuckySpinTest, ACrashAfterThePrizeIsPaidDoesNotBringTheFreeSpinBack) {
+    startAtWheel();
+    tap("btn_spin");
+    waitUntil([] { return holdings() != Holdings{}; });
+    restartAfterKill();
+    EXPECT_TRUE(holdsOnePrize());
+    EXPECT_FALSE(hasFreeSpin());
+}
+
+TEST_F(LuckySpinTest, QuittingWhileItTurnsKeepsThePrizeOfTheVideo) {
+    startQuietly();
+    open("spin_btn");
+    spinForVideo();
+    restart();
+    EXPECT_TRUE(holdsOnePrize());
+    EXPECT_EQ(stored("LuckySpin_dailyCount"), 1);
+}
+
+TEST_F(LuckySpinTest, AQuickPlayerGetsOneWheelAndAClosingWheelDoesNotSpin) {
+    startAtHome();
+    open("spin_btn");
+    EXPECT_EQ(findAll("LuckySpinLayer").size(), 1u);
+    tap("btn_close");
+    tap("btn_spin");
+    waitUntilGone("LuckySpinLayer", 1);
+    EXPECT_EQ(holdings(), Holdings{});
+    EXPECT_TRUE(hasFreeSpin());
+}
