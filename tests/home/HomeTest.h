@@ -59,7 +59,9 @@ public:
         wait(0.6);
     }
 
-    engine::Node* buyButton(int entry) const { return find(engine::format("card_%d", entry))->find("btn_buy"); }
+    engine::Node* buyButton(int entry) const {
+        return find(engine::format("card_%d", entry))->find("btn_buy");
+    }
     void waitForShop() { waitUntilGone("maskbg"); }
 
     // What the segment that stands under the wheel's pointer shows.

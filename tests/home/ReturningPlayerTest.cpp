@@ -96,12 +96,9 @@ TEST_F(ReturningPlayerTest, IsAskedToRateAfterAGameAndShopsFromItsResult) {
     startQuietly();
     playClassic();
     bot::Bot(*this).playToEnd();
-    waitUntil([this] {
-        if (isShown("ReviveDialog"))
-            tap("lan_btn_close.png");
-        return isShown("RateLayer");
-    });
-    back();
+    waitFor("RateLayer");
+    wait(0.5);
+    open("lan_btn_close.png");
 
     open("img/common/enter_shop_jbk_1.png");
     const int before = stored("userCoin");

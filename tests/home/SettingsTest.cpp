@@ -50,7 +50,8 @@ TEST_F(SettingsTest, TheShareTextIsNeverAFormat) {
 }
 
 TEST_F(SettingsTest, LeadsToThePagesTheConsentFormAndTheWayOut) {
-    data.write("config/settings.json", R"({"privacyUrl": "https://a.test/p", "termsUrl": "https://a.test/t"})");
+    data.write("config/settings.json",
+               R"({"privacyUrl": "https://a.test/p", "termsUrl": "https://a.test/t"})");
     openSettings();
     EXPECT_FALSE(isShown("btn_gdpr"));
     tap("btn_policy");

@@ -70,10 +70,10 @@ TEST_F(ShopTest, RefusalsCostNothingAndLeaveTheShopUsable) {
 
     EXPECT_FALSE(isShown("GameShopLayer"));
     EXPECT_EQ(holdings(), (Holdings{99, 0, 0, 0}));
-    EXPECT_EQ(events(),
-              (Texts{"mainMenu_storeButton_main", "item_shop_watch_connectless", "item_shop_watch_yes",
-                     "item_shop_watch_fail", "item_shop_watch_yes", "item_shop_watch_fail",
-                     "shop_entry_change_prop", "shop_buy_2_failure_no_coin", "shop_buy_3_failure_total_limit"}));
+    EXPECT_EQ(events(), (Texts{"mainMenu_storeButton_main", "item_shop_watch_connectless",
+                               "item_shop_watch_yes", "item_shop_watch_fail", "item_shop_watch_yes",
+                               "item_shop_watch_fail", "shop_entry_change_prop", "shop_buy_2_failure_no_coin",
+                               "shop_buy_3_failure_total_limit"}));
     EXPECT_EQ(toasts(), (Texts{getLocalString("ads_no_net_tip"), getLocalString("iap_coin_not_enough"),
                                getLocalString("iap_total_limit")}));
 }

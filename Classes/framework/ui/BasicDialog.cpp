@@ -90,7 +90,8 @@ void BasicDialog::addCoinBar(Node* parent, Vec2 position) {
     if (coinLabel_) {
         coinLabel_->setMaxWidth(kCoinLabelWidth);
         // A dialog may stay open beneath the shop.
-        coinLabel_->observe(notice::hideShopLayer, [label = coinLabel_](Object*) { label->setText(splitNumber()); });
+        coinLabel_->observe(notice::hideShopLayer,
+                            [label = coinLabel_](Object*) { label->setText(splitNumber()); });
     }
     parent->add(bar, position);
 }
