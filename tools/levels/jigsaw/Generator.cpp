@@ -60,7 +60,11 @@ Level blockLevel(int number, Dice& dice) {
     for (int attempt = 0; attempt < kMostGrounds; ++attempt) {
         const Ground ground = Ground::ofBlocks(side, fixedCells, dice);
         const double squares = std::accumulate(ground.weights.begin(), ground.weights.end(), 0.0);
-        if (auto cells = cutIntoPieces(ground, rounded(squares / grown(number, 5.2, 9)), dice))
+        const int count = rounded(squares / grown(number, 5.2, 9));
+        // A thin figure on a small grid would be solved at a glance.
+        if (count < side - 1)
+            continue;
+        if (auto cells = cutIntoPieces(ground, count, dice))
             return {side, false, *cells};
     }
     throw std::runtime_error("no figure can be cut");
