@@ -74,7 +74,8 @@ TEST_F(JigsawPlay, ADropBeforeTheLiftHasEndedStillLandsSquarely) {
     up(target - Vec2{0, 60});
     wait(0.6);
     ASSERT_EQ(onBoard(), Ids{1});
-    EXPECT_EQ(player.piece(1)->box().origin(), player.board()->getCellNodePos(player.piece(1)->getPlacePos()) + 2.0f);
+    EXPECT_EQ(player.piece(1)->box().origin(),
+              player.board()->getCellNodePos(player.piece(1)->getPlacePos()) + 2.0f);
 }
 
 TEST_F(JigsawPlay, ASidewaysDragScrollsTheTrayAndAnUpwardOneLifts) {

@@ -31,7 +31,9 @@ std::string withExtents(int number, int across, int down) {
 
 TEST_F(JigsawStore, ADamagedTableLosesOnlyTheDamagedLevels) {
     const std::string whole = record(1) + record(2) + record(3);
-    const auto around = [](const std::string& second) { return levelTable(3, record(1) + second + record(3)); };
+    const auto around = [](const std::string& second) {
+        return levelTable(3, record(1) + second + record(3));
+    };
     const std::vector<std::string> eightByEight(8, "11111111");
     const std::vector<std::string> nineByEight(8, "111111111");
     const struct {

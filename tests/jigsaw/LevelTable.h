@@ -17,7 +17,8 @@ struct DrawnLevel {
 
     std::string record() const {
         ByteWriter out;
-        for (const int field : {number, type, static_cast<int>(lines[0].size()), static_cast<int>(lines.size())})
+        for (const int field :
+             {number, type, static_cast<int>(lines[0].size()), static_cast<int>(lines.size())})
             out.int16(field);
         out.int8(isPicture);
         for (const std::string& line : lines)

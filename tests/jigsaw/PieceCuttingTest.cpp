@@ -42,7 +42,8 @@ protected:
         Bitmap bitmap{width, height};
         for (std::uint8_t y = 0; y < height; ++y)
             for (std::uint8_t x = 0; x < width; ++x)
-                bitmap.pixels.insert(bitmap.pixels.end(), {x, y, 200, std::uint8_t(shape.contains({x, y}) * 255)});
+                bitmap.pixels.insert(bitmap.pixels.end(),
+                                     {x, y, 200, std::uint8_t(shape.contains({x, y}) * 255)});
         return bitmap;
     }
     void writePicture(const char* name, int width, int height, const Rect& shape) {
@@ -92,7 +93,9 @@ TEST_F(JigsawCutting, ASmallMaskThatTouchesItsEdgesCutsTheTopLeftOfThePicture) {
 
     Bitmap cut = picture(kSide, kSide, {0, 0, kSide, kSide});
     cutter.initImageData(cut);
-    const auto pixel = [&](int x, int y) { return Bytes(&cut.pixels[4 * (x + y * 41)], &cut.pixels[4 * (x + y * 41) + 4]); };
+    const auto pixel = [&](int x, int y) {
+        return Bytes(&cut.pixels[4 * (x + y * 41)], &cut.pixels[4 * (x + y * 41) + 4]);
+    };
     EXPECT_EQ(pixel(40, 20), (Bytes{40, 20, 200, 255}));
     EXPECT_EQ(pixel(40, 21), (Bytes{0, 0, 0, 0}));
 }
