@@ -1,6 +1,7 @@
 #include "activity/ActivityConfigMgr.h"
 
 #include "activity/ActivityGameData.h"
+#include "activity/pack/CDownAsset.h"
 #include "app/Notifications.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Instance.h"
@@ -120,7 +121,7 @@ void ActivityConfigMgr::downloadActivity(int id, int version) {
     const std::string url = Settings::get().resourceServer + "/Plankor/" + fileName;
     const std::string& saveFolder = files().writableFolder();
     const std::string unpackFolder = saveFolder + "activity/";
-    // WIRE(CDownAsset): CDownAsset::DownFile(url, fileName, saveFolder, unpackFolder);
+    CDownAsset::DownFile(url.c_str(), fileName.c_str(), saveFolder.c_str(), unpackFolder.c_str());
 }
 
 bool ActivityConfigMgr::isStartActivity() const {

@@ -1,5 +1,7 @@
 #include "app/SceneManager.h"
 
+#include "activity/map/ActivityCollectionLayer.h"
+#include "activity/map/ActivityHomeLayer.h"
 #include "app/LoadingView.h"
 #include "app/MainScene.h"
 #include "app/SplashLayer.h"
@@ -27,13 +29,9 @@ Node* SceneManager::getNextLayer(eSceneType type) {
     switch (type) {
     case eSceneType::Splash: return create<SplashLayer>();
 
-    case eSceneType::Home:
-        return create<HomeLayer>();
-
-        // WIRE(ActivityHomeLayer): case eSceneType::EventMap: return create<ActivityHomeLayer>();
-
-        // WIRE(ActivityCollectionLayer): case eSceneType::EventCollection: return create<...>();
-
+    case eSceneType::Home: return create<HomeLayer>();
+    case eSceneType::EventMap: return create<ActivityHomeLayer>();
+    case eSceneType::EventCollection: return create<ActivityCollectionLayer>();
     case eSceneType::Game: return create<GameLayer>();
 
     case eSceneType::Challenge:

@@ -30,12 +30,16 @@ void applyFilter(Filter filter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mode);
 }
 
+void applyWrap(bool repeating) {
+    const GLint mode = repeating ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
+}
+
 GLuint makeTexture() {
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return name;
 }
 
@@ -90,6 +94,7 @@ void Texture::upload() {
         context_ = contextNumber();
         name_ = makeTexture();
         applyFilter(filter_);
+        applyWrap(repeatsOnCard_);
     } else if (uploaded_) {
         return;
     }
@@ -124,6 +129,8 @@ void Texture::bind(Filter filter) {
     glBindTexture(GL_TEXTURE_2D, name_);
     if (std::exchange(filter_, filter) != filter)
         applyFilter(filter);
+    if (std::exchange(repeatsOnCard_, repeating_) != repeating_)
+        applyWrap(repeating_);
 }
 
 } // namespace engine

@@ -29,6 +29,9 @@ public:
     const std::string& path() const { return path_; }
     std::size_t byteCount() const;
 
+    // Beyond its edges it starts over. Its sides must be powers of two.
+    void setRepeating(bool repeating) { repeating_ = repeating; }
+
     // Sends the pixels to the card, unless they are there.
     void upload();
     void bind(Filter filter = Filter::Linear);
@@ -50,6 +53,9 @@ private:
     unsigned name_ = 0;
     // The context that the name belongs to.
     unsigned context_ = 0;
+    bool repeating_ = false;
+    // What the card has been told.
+    bool repeatsOnCard_ = false;
     bool uploaded_ = false;
     bool opaque_ = false;
 };

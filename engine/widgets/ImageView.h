@@ -21,6 +21,8 @@ public:
     Insets insets() const { return insets_; }
     void setInsets(Insets insets) { insets_ = insets; }
     void setFlipped(bool x, bool y);
+    bool isFlippedX() const { return flippedX_; }
+    bool isFlippedY() const { return flippedY_; }
     // Null is the standard program.
     void setProgram(Program* program);
 

@@ -85,8 +85,8 @@ void TableView::onScrolled() {
     if (!loaded_)
         return;
     const float nearEdge = -along(offset());
-    const int first = std::max(indexAt(nearEdge), 0);
-    const int last = std::min(indexAt(nearEdge + along(size().extent())), count() - 1);
+    const int first = std::max(indexAt(nearEdge - overhang_), 0);
+    const int last = std::min(indexAt(nearEdge + along(size().extent()) + overhang_), count() - 1);
     recycleOutside(first, last);
     for (int index = first; index <= last; ++index)
         if (!shownCell(index))

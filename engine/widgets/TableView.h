@@ -44,6 +44,8 @@ public:
     // Takes effect with the next reload, or on entering the scene.
     void setSource(TableSource* source);
     void setDelegate(TableDelegate* delegate) { delegate_ = delegate; }
+    // For cells that draw this far beyond their ends: they stay for as long as that part is in sight.
+    void setCellOverhang(float points) { overhang_ = points; }
 
     // Asks the source for everything anew, and keeps the offset as far as it can.
     void reload();
@@ -80,6 +82,7 @@ private:
     std::vector<Ref<TableCell>> shown_;
     std::vector<Ref<TableCell>> spare_;
     Ref<TableCell> touched_;
+    float overhang_ = 0;
     bool loaded_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "support/StorageTest.h"
 
 #include "engine/core/Instance.h"
+#include "engine/core/MainThread.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;
@@ -11,6 +12,7 @@ StorageTest::StorageTest() {
 
 StorageTest::~StorageTest() {
     destroyInstances();
+    discardPostedWork();
 }
 
 void StorageTest::restart() {

@@ -9,7 +9,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/text/Label.h"
 #include "framework/helper/AssetsMgr.h"
-#include "framework/helper/MultiLanguageManager.h"
+#include "framework/ui/DialogParts.h"
 #include "framework/ui/Motions.h"
 
 using namespace engine;
@@ -17,14 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr float kGoalsDelay = 2 / 3.0f;
-
-// Centres the pair in their parent.
-void placeSideBySide(Node* left, Node* right) {
-    constexpr float kHalfGap = 10;
-    const float middle = left->parent()->width() / 2;
-    left->setX(middle - right->width() * right->scaleX() / 2 - kHalfGap);
-    right->setX(middle + left->width() * left->scaleX() / 2 + kHalfGap);
-}
 
 void openMap() {
     SceneManager::getInstance()->replaceScene(eSceneType::EventMap, true);
@@ -78,10 +70,7 @@ void ActivityOverDialog::labelPlayButton() {
     number->setVisible(!leadsToMap);
 
     number->setText(std::to_string(level_ + 1));
-    if (MultiLanguageManager::getInstance()->isRightToLeft())
-        placeSideBySide(number, word);
-    else
-        placeSideBySide(word, number);
+    centerSideBySide(word, number, 10);
 }
 
 bool ActivityOverDialog::isLastLevel() const {

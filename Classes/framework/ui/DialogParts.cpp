@@ -1,6 +1,7 @@
 #include "framework/ui/DialogParts.h"
 
 #include "engine/text/SystemLabel.h"
+#include "framework/helper/MultiLanguageManager.h"
 #include "framework/ui/Fonts.h"
 
 using namespace engine;
@@ -16,6 +17,17 @@ SystemLabel* createDialogText(std::string_view text, float fontSize, Size area, 
 
 Sprite* addCentered(Node* parent, std::string_view picture) {
     return parent->add(Sprite::create(picture), parent->size().middle());
+}
+
+void centerSideBySide(Node* caption, Node* value, float halfGap) {
+    if (!caption || !value)
+        return;
+    const bool reversed = MultiLanguageManager::getInstance()->isRightToLeft();
+    Node* left = reversed ? value : caption;
+    Node* right = reversed ? caption : value;
+    const float middle = caption->parent()->width() / 2;
+    left->setX(middle - right->width() * right->scaleX() / 2 - halfGap);
+    right->setX(middle + left->width() * left->scaleX() / 2 + halfGap);
 }
 
 MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySprite::Callback callback,

@@ -24,6 +24,10 @@ engine::SystemLabel* createDialogText(std::string_view text, float fontSize, eng
 // A sprite of the picture in the middle of `parent`.
 engine::Sprite* addCentered(engine::Node* parent, std::string_view picture);
 
+// Centres a caption and its value across their parent, each `halfGap` from where they would touch, in the
+// reading order of the language. Does nothing without both.
+void centerSideBySide(engine::Node* caption, engine::Node* value, float halfGap);
+
 // A plate with an icon in its middle, which is named "sign". Null when the plate's picture is missing.
 MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySprite::Callback callback,
                             EClickEffect effect = EClickEffect::Scale);

@@ -1,0 +1,82 @@
+#include "activity/pack/Unzip.h"
+
+#include "activity/pack/PendingFile.h"
+#include "engine/storage/Files.h"
+#include "framework/helper/TextUtils.h"
+
+#include <algorithm>
+#include <memory>
+#include <minizip/unzip.h>
+
+using namespace engine;
+using namespace unzip;
+
+namespace {
+
+constexpr std::size_t kNameBufferSize = 512;
+constexpr std::size_t kBlockSize = 8192;
+
+// Closing an archive closes its open entry too.
+using Archive = std::unique_ptr<void, decltype(&unzClose)>;
+
+bool staysInside(const std::string& name) {
+    return !name.empty() && !name.starts_with('/') && std::ranges::count(split(name, "/"), "..") == 0;
+}
+
+int extractFile(unzFile archive, const std::string& path, ZPOS64_T size) {
+    if (const int error = unzOpenCurrentFile(archive))
+        return kCannotOpenEntry + std::abs(error);
+    PendingFile file(path);
+    if (!file.isOpen())
+        return kCannotWrite;
+
+    char block[kBlockSize];
+    while (const int count = unzReadCurrentFile(archive, block, sizeof block)) {
+        if (count < 0)
+            return kCannotRead + std::abs(count);
+        if (!file.write(block, count))
+            return kCannotWrite;
+    }
+    // minizip compares the checksum when the entry is closed, and only if it was as long as announced.
+    if (const int error = unztell64(archive) == size ? unzCloseCurrentFile(archive) : UNZ_BADZIPFILE)
+        return kCannotRead + std::abs(error);
+    return file.commit() ? kOk : kCannotWrite;
+}
+
+int extractEntry(unzFile archive, const std::string& folder) {
+    unz_file_info64 info{};
+    char nameBuffer[kNameBufferSize]{};
+    if (unzGetCurrentFileInfo64(archive, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) !=
+            UNZ_OK ||
+        info.size_filename >= sizeof nameBuffer)
+        return kBadEntry;
+
+    const std::string name = nameBuffer;
+    if (!staysInside(name))
+        return kOk;
+    const std::string path = folder + name;
+    if (!files().createFolder(path.substr(0, path.rfind('/'))))
+        return kCannotMakeFolder;
+    return name.ends_with('/') ? kOk : extractFile(archive, path, info.uncompressed_size);
+}
+
+} // namespace
+
+int unzipToFolder(const char* zipPath, const char* folder) {
+    if (!zipPath || !folder)
+        return kNoArgument;
+    const Archive archive(unzOpen64(zipPath), unzClose);
+    if (!archive)
+        return kNoArchive;
+    unz_global_info64 directory{};
+    if (unzGetGlobalInfo64(archive.get(), &directory) != UNZ_OK)
+        return kBadDirectory;
+
+    for (ZPOS64_T entry = 0; entry < directory.number_entry; ++entry) {
+        if (const int error = entry > 0 ? unzGoToNextFile(archive.get()) : UNZ_OK)
+            return kCannotAdvance + std::abs(error);
+        if (const int result = extractEntry(archive.get(), folder))
+            return result;
+    }
+    return kOk;
+}
