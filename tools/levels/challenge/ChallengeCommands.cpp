@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <ranges>
 #include <stdexcept>
 
 namespace levels::challenge {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
+
+constexpr int kHardestShown = 60;
 
 struct DayResult {
     ChallengeDate date;
@@ -80,19 +83,18 @@ int proveTable(const CommandLine& options) {
     const int breadth = numberOption(options, "--breadth", 0);
     const std::vector<ChallengeDate> dates = allDates();
     const int count = (static_cast<int>(dates.size()) + stride - 1) / stride;
-    const auto days = collectFromWorkers(options, count, [&](drive::Driver& driver, int task) {
+    auto days = collectFromWorkers(options, count, [&](drive::Driver& driver, int task) {
         return playDay(driver, dates[task * stride], games,
                        breadth > 0 ? bot::planner(breadth) : bot::greedy());
     });
 
     printWinRates(days);
-    int neverWon = 0;
-    for (const auto& [date, winRate, moves] : days) {
-        if (winRate > 0)
-            continue;
-        std::printf("%04d-%02d-%02d was never won\n", date.year, date.month, date.day);
-        ++neverWon;
-    }
+    std::ranges::stable_sort(days, {}, &DayResult::winRate);
+    std::printf("hardest:");
+    for (const auto& [date, winRate, moves] : days | std::views::take(kHardestShown))
+        std::printf(" %04d-%02d-%02d %d%%", date.year, date.month, date.day, winRate);
+    const auto neverWon = std::ranges::count(days, 0, &DayResult::winRate);
+    std::printf("\n%td of %zu days were never won\n", neverWon, days.size());
     return neverWon > 0;
 }
 
