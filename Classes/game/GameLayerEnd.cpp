@@ -178,9 +178,11 @@ void GameLayer::recordBestScore() {
 void GameLayer::onReplayNotified() {
     if (data_->getIsToturialGuided() && data_->getIsFirstOpen())
         ActivityConfigMgr::getInstance()->download();
-    data_->setUseReviveTimes(0);
-    data_->setReviveBeforeScore(0);
-    data_->setReviveLaterAddScore(0);
+    if (data_->getGameMode() != eGameMode::Challenge) {
+        data_->setUseReviveTimes(0);
+        data_->setReviveBeforeScore(0);
+        data_->setReviveLaterAddScore(0);
+    }
     recordBestScore();
     registry_->cleanGameInfo();
 

@@ -77,6 +77,8 @@ void recordChallenge(const std::string& day, bool won) {
     if (!won)
         return;
     challenges->setChallengeState(day, DailyChallengeMgr::kFinished);
+    // The winning move was saved like any other, and playing the day again would start after it.
+    challenges->setGameChallengeInfo(day, std::nullopt);
     challenges->tryUnlockAchievement(day);
 }
 

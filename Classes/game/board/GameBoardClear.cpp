@@ -123,8 +123,11 @@ void GameBoard::scoreLines(int lines, bool withLabel) {
     praisePos_ = {0, 0};
 }
 
-// The piece generators go by these two counts, not by the score that is shown.
+// The piece generators go by these two counts, except in a challenge, which has no revive and leaves them
+// to the classic game that may be waiting.
 void GameBoard::bookMoveScore() {
+    if (gameMode_ == eGameMode::Challenge)
+        return postScore(moveScore_);
     auto* data = GameData::getInstance();
     if (data->getUseReviveTimes() < 1)
         data->setReviveBeforeScore(saturatingAdd(data->getCurScoreNum(), moveScore_));

@@ -31,6 +31,23 @@ constexpr char kDealingTimer[] = "dealing";
 constexpr char kInputLockTimer[] = "SetPowerOprateState";
 constexpr char kRestoredTimer[] = "restored";
 
+// The points made before the first revive and since.
+struct Progress {
+    int before = 0;
+    int later = 0;
+    int revivesUsed = 0;
+};
+
+int drawKind(CellTypeMgr& generator, bool triesOverrides, Progress progress) {
+    const auto [before, later, revivesUsed] = progress;
+    if (triesOverrides) {
+        const int revivesLeft = clampToInt(std::int64_t{CellTypeMgr::kRevivesPerGame} - revivesUsed);
+        if (const auto kinds = generator.getForceRandomIds(before, later, revivesLeft); !kinds.empty())
+            return pickKind(kinds);
+    }
+    return pickKind(generator.getCanRandomIds(saturatingAdd(before, later)));
+}
+
 } // namespace
 
 void TouchBoard::gameStart() {
@@ -114,8 +131,6 @@ void TouchBoard::restoreEvents() {
 }
 
 void TouchBoard::dealInPlace() {
-    if (gameMode_ == eGameMode::Challenge)
-        data_.setReviveBeforeScore(data_.getCurScoreNum());
     for (Cell* piece : pieces_) {
         drawPiece(piece, false);
         piece->initView();
@@ -132,25 +147,17 @@ void TouchBoard::createNextCellsByTutorial() {
 }
 
 int TouchBoard::getNextCellKind() {
-    bool triesOverrides = false;
-    if (gameMode_ == eGameMode::Events) {
+    if (gameMode_ == eGameMode::Challenge) {
+        const bool videoReady = CAdsDelegate::getInstance()->isRewardedAdLoaded();
+        generator_.setAdsLoadState(videoReady);
+        return drawKind(generator_, videoReady, {.before = data_.getCurScoreNum()});
+    }
+    const bool isEventLevel = gameMode_ == eGameMode::Events;
+    if (isEventLevel)
         if (const int fixed = ActivityGameData::getInstance()->getTouchBlock(); fixed >= 0)
             return fixed;
-        triesOverrides = true;
-    } else if (gameMode_ == eGameMode::Challenge) {
-        triesOverrides = CAdsDelegate::getInstance()->isRewardedAdLoaded();
-        generator_.setAdsLoadState(triesOverrides);
-    }
-
-    const int before = data_.getReviveBeforeScore();
-    const int later = data_.getReviveLaterAddScore();
-    if (triesOverrides) {
-        const int revivesLeft =
-            clampToInt(std::int64_t{CellTypeMgr::kRevivesPerGame} - data_.getUseReviveTimes());
-        if (const auto kinds = generator_.getForceRandomIds(before, later, revivesLeft); !kinds.empty())
-            return pickKind(kinds);
-    }
-    return pickKind(generator_.getCanRandomIds(saturatingAdd(before, later)));
+    return drawKind(generator_, isEventLevel,
+                    {data_.getReviveBeforeScore(), data_.getReviveLaterAddScore(), data_.getUseReviveTimes()});
 }
 
 void TouchBoard::drawPiece(Cell* piece, bool ensureFit) {

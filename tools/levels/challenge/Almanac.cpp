@@ -23,8 +23,9 @@ constexpr int kTargetStep = 100;
 
 constexpr int kFewestBlocks = 18;
 constexpr int kMostBlocks = 46;
-constexpr int kMostIce = 28;
-constexpr int kMostThickIce = 16;
+constexpr int kMostIceLayers = 26;
+// Ice and a ragged outline are what loses games; their sum is held to this.
+constexpr int kMostStrain = 88;
 constexpr int kMostPinholes = 4;
 constexpr int kFullestLine = 8;
 
@@ -47,10 +48,10 @@ constexpr Holiday kHolidays[] = {
 };
 
 bool isFitToPlay(const Figure& figure) {
-    const auto thickIce = std::ranges::count(figure.cells(), static_cast<int>(Material::ThickIce));
-    return figure.blockCount() >= kFewestBlocks && figure.blockCount() <= kMostBlocks &&
-           figure.iceCount() > 0 && figure.iceCount() <= kMostIce && thickIce <= kMostThickIce &&
-           figure.fullestLine() <= kFullestLine && figure.pinholeCount() <= kMostPinholes;
+    const int blocks = figure.blockCount();
+    const int ice = figure.iceLayers();
+    return blocks >= kFewestBlocks && blocks <= kMostBlocks && ice > 0 && ice <= kMostIceLayers &&
+           ice + figure.outlineLength() <= kMostStrain && figure.fullestLine() <= kFullestLine && figure.pinholeCount() <= kMostPinholes;
 }
 
 // Shows every drawing once before any comes again.

@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                      "Thursday", "Friday", "Saturday"};
 
-constexpr int kHardestShown = 60;
+constexpr int kHardestShown = 5;
 
 struct DayResult {
     ChallengeDate date;

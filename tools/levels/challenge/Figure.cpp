@@ -49,8 +49,16 @@ int Figure::blockCount() const {
     return static_cast<int>(cells_.size() - std::ranges::count(cells_, Material::Empty));
 }
 
-int Figure::iceCount() const {
-    return blockCount() - static_cast<int>(std::ranges::count(cells_, Material::Wood));
+int Figure::iceLayers() const {
+    return static_cast<int>(std::ranges::count(cells_, Material::Ice) + 2 * std::ranges::count(cells_, Material::ThickIce));
+}
+
+int Figure::outlineLength() const {
+    int length = 0;
+    for (Spot spot : kSpots)
+        for (Spot next : {Spot{spot.x + 1, spot.y}, Spot{spot.x, spot.y + 1}})
+            length += contains(next) && (at(spot) == Material::Empty) != (at(next) == Material::Empty);
+    return length;
 }
 
 int Figure::fullestLine() const {

@@ -39,7 +39,10 @@ public:
     // Neither the spot nor any of the eight around it has a block.
     bool isClearAround(Spot spot) const;
     int blockCount() const;
-    int iceCount() const;
+    // Thick ice counts twice.
+    int iceLayers() const;
+    // The sides at which a block meets an empty cell. The more, the harder it is to place a piece.
+    int outlineLength() const;
     // The blocks in the fullest row or column.
     int fullestLine() const;
     // Empty cells that only the single square could fill.
