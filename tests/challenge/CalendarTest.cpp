@@ -25,7 +25,9 @@ protected:
         const PageView* pages = find<PageView>();
         for (int page = 0; page < pages->pageCount(); ++page) {
             for (int month = 1; month <= 12; ++month) {
-                const auto part = [&](const char* path) { return pages->page(page)->find(format(path, month)); };
+                const auto part = [&](const char* path) {
+                    return pages->page(page)->find(format(path, month));
+                };
                 const bool lit = part("cup_%d/light")->isVisible();
                 EXPECT_EQ(part("icon_%d")->color(), lit ? kWhite : kGrey);
                 if (lit)
@@ -146,7 +148,8 @@ TEST_F(Calendar, TheMedalLandsOnTheWonDayAndTheNextOpenOneIsSelected) {
 TEST_F(Calendar, AWinAsksForARatingAtTheThirdGameAndEveryFifthAfterIt) {
     put("challenge_states", wonDays("2024,3", 1, 2));
     startAtHome();
-    for (const auto& [classicGames, asks] : {std::pair{0, false}, {1, true}, {7, false}, {6, true}, {11, false}}) {
+    for (const auto& [classicGames, asks] :
+         {std::pair{0, false}, {1, true}, {7, false}, {6, true}, {11, false}}) {
         GameData::getInstance()->setGamePlayedTimes(classicGames);
         openAfterWinning("2024,3,2");
         waitUntilGone("win");

@@ -40,7 +40,8 @@ int ChallengeTest::markedDay() const {
         return 0;
     const Vec2 marker = find("date_select")->worldPosition();
     for (int day = 1; day <= 31; ++day)
-        if (const Node* button = grid().buttonOf(day); button->isVisible() && button->containsWorldPoint(marker))
+        if (const Node* button = grid().buttonOf(day);
+            button->isVisible() && button->containsWorldPoint(marker))
             return day;
     return -1;
 }

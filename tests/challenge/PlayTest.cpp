@@ -199,7 +199,8 @@ TEST_F(Play, TheClassicGameAndItsRevivesWaitThroughAnyChallenge) {
     const Table classic = table();
     const auto revives = [] {
         const GameData* game = GameData::getInstance();
-        return std::tuple(game->getUseReviveTimes(), game->getReviveBeforeScore(), game->getReviveLaterAddScore());
+        return std::tuple(game->getUseReviveTimes(), game->getReviveBeforeScore(),
+                          game->getReviveLaterAddScore());
     };
     const auto classicRevives = revives();
 
@@ -223,7 +224,8 @@ TEST_F(Play, EveryPackagedDayHasItsOwnFrozenBoardAndTargetsRiseThroughTheWeek) {
     int lastTarget = 0;
     for (ChallengeDate date{2022, 1, 1}; date.year <= 2024; date = date.monthsLater(1)) {
         for (; date.exists(); ++date.day) {
-            const ChallengeInfo& day = prepared(DailyChallengeMgr::date_to_key(date.year, date.month, date.day));
+            const ChallengeInfo& day =
+                prepared(DailyChallengeMgr::date_to_key(date.year, date.month, date.day));
             ASSERT_EQ(std::ssize(day.board), kBoardCells) << day.key;
             boards.insert(day.board);
             const int thickest = std::ranges::max(day.board);

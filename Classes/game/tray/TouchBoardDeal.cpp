@@ -156,8 +156,9 @@ int TouchBoard::getNextCellKind() {
     if (isEventLevel)
         if (const int fixed = ActivityGameData::getInstance()->getTouchBlock(); fixed >= 0)
             return fixed;
-    return drawKind(generator_, isEventLevel,
-                    {data_.getReviveBeforeScore(), data_.getReviveLaterAddScore(), data_.getUseReviveTimes()});
+    return drawKind(
+        generator_, isEventLevel,
+        {data_.getReviveBeforeScore(), data_.getReviveLaterAddScore(), data_.getUseReviveTimes()});
 }
 
 void TouchBoard::drawPiece(Cell* piece, bool ensureFit) {

@@ -51,7 +51,8 @@ bool isFitToPlay(const Figure& figure) {
     const int blocks = figure.blockCount();
     const int ice = figure.iceLayers();
     return blocks >= kFewestBlocks && blocks <= kMostBlocks && ice > 0 && ice <= kMostIceLayers &&
-           ice + figure.outlineLength() <= kMostStrain && figure.fullestLine() <= kFullestLine && figure.pinholeCount() <= kMostPinholes;
+           ice + figure.outlineLength() <= kMostStrain && figure.fullestLine() <= kFullestLine &&
+           figure.pinholeCount() <= kMostPinholes;
 }
 
 // Shows every drawing once before any comes again.

@@ -50,7 +50,8 @@ int Figure::blockCount() const {
 }
 
 int Figure::iceLayers() const {
-    return static_cast<int>(std::ranges::count(cells_, Material::Ice) + 2 * std::ranges::count(cells_, Material::ThickIce));
+    return static_cast<int>(std::ranges::count(cells_, Material::Ice) +
+                            2 * std::ranges::count(cells_, Material::ThickIce));
 }
 
 int Figure::outlineLength() const {
