@@ -60,6 +60,39 @@ TEST_F(BoardPowers, AChallengeSavesAPieceAsItWasTurned) {
     EXPECT_EQ(DailyChallengeMgr::getInstance()->getGameChallengeInfo(kDay)->tray[0], kind::upright3);
 }
 
+TEST_F(BoardPowers, AnEventLevelIsSavedAsSoonAsAPowerHasChangedItsTray) {
+    const auto savedKinds = [this] {
+        const std::string file = data.read("EventSave.data");
+        const auto save = ActivitySave::parse(Bytes(file.begin(), file.end()));
+        return save ? Kinds(save->trayKinds.begin(), save->trayKinds.end()) : Kinds{};
+    };
+    startEventLevel(scoreLevel(5000), {"#"},
+                    {kind::flat3, kind::single, kind::single, kind::square2, kind::flat2, kind::corner});
+    post(notice::startRotateCell);
+    turn(0);
+    post(notice::stopRotateCell);
+    EXPECT_EQ(savedKinds(), (Kinds{kind::upright3, kind::single, kind::single}));
+
+    post(notice::refreshCells);
+    wait(1);
+    EXPECT_EQ(savedKinds(), (Kinds{kind::square2, kind::flat2, kind::corner}));
+}
+
+TEST_F(BoardPowers, StoppingTheRotatePowerAsTheLastPieceLandsDoesNotEndTheGame) {
+    startClassic({"#"}, {kind::single, kind::none, kind::none});
+    post(notice::startRotateCell);
+    down(piece(0).worldPosition());
+    wait(0.7);
+    const Vec2 target = pointOfCell(5, 5) - TouchBoard::liftOffset(piece(0));
+    move(target);
+    up(target);
+    ASSERT_EQ(kinds(), Kinds(3, kind::none));
+
+    post(notice::stopRotateCell);
+    wait(0.5);
+    EXPECT_EQ(player.state(), bot::State::Playing);
+}
+
 TEST_F(BoardPowers, TheRotatePowerPutsOffTheEndUntilItStops) {
     startEventLevel(scoreLevel(5000), chequered(), {kind::single, kind::square2, kind::square2});
     post(notice::startRotateCell);
@@ -89,6 +122,16 @@ TEST_F(BoardPowers, ARefreshDealsPiecesThatFitAndHoldsTheInputLockMeanwhile) {
     EXPECT_FALSE(isInputLocked());
     EXPECT_EQ(kinds(), Kinds(3, kind::single));
     EXPECT_EQ(data.read(savefile::classicGame)[112], kind::single);
+}
+
+TEST_F(BoardPowers, ADealThatIsStillFlyingInDoesNotOpenTheLockOfARefresh) {
+    startClassic({"#"}, {kind::single, kind::none, kind::none});
+    play(0, 5, 5);
+    post(notice::refreshCells);
+    wait(0.5);
+    EXPECT_TRUE(isInputLocked()) << "a second tap would pay for refreshing an empty tray";
+    wait(0.5);
+    EXPECT_FALSE(isInputLocked());
 }
 
 TEST_F(BoardPowers, TheInputLockOutlivesNeitherTheGameNorTheScreen) {

@@ -154,6 +154,7 @@ bool GameBoard::addCell(Cell* cell) {
     AssetsMgr::getInstance()->playEffect(Sound::Place);
     adoptSquares(cell);
     moveScore_ = kPointsPerSquare * cell->getGirdCount();
+    clearing_ = true;
     run(sequence(wait(kSettleTime), call([this] { clearBoard(); })));
     return true;
 }

@@ -189,6 +189,8 @@ private:
     engine::Vec2 lastPlacePos_{0, 0};
     bool rotatePending_ = false;
     bool rotateUsedInMove_ = false;
+    // From the placing of a piece until its lines are gone and the tray is refilled. Meanwhile it is too
+    // early to tell whether anything fits.
     bool clearing_ = false;
 
     Cell* shadowCell_ = nullptr;

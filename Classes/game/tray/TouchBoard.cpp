@@ -72,7 +72,7 @@ void TouchBoard::initData() {
     });
 
     observe(notice::refreshCell, &TouchBoard::refreshCellsPlaceStatus);
-    observe(notice::toturialFinish, &TouchBoard::clearTutorialHand);
+    observe(notice::toturialFinish, &TouchBoard::onToturialFinishNotified);
     observe(notice::cellJumpFinish, &TouchBoard::onCellJumpFinishNotified);
     observe(notice::startRotateCell, &TouchBoard::onStartRotateCellNotified);
     observe(notice::stopRotateCell, &TouchBoard::onStopRotateCellNotified);
@@ -80,9 +80,9 @@ void TouchBoard::initData() {
     observe(notice::powerBombUsing, &TouchBoard::onBombPowerUsing);
     observe(notice::powerBombClose, &TouchBoard::onBombPowerClose);
     observe(notice::touchBegin, &TouchBoard::onGlobalTouchBegin);
-    observe(notice::startOutTimer, &TouchBoard::waitTimeOut);
-    observe(notice::bombTouchMove, &TouchBoard::clearTutorialHand);
-    observe(notice::bombTouchEnd, &TouchBoard::showHandForBomb);
+    observe(notice::startOutTimer, &TouchBoard::onGlobalTouchEnd);
+    observe(notice::bombTouchMove, &TouchBoard::onBombTouchMovedNotified);
+    observe(notice::bombTouchEnd, &TouchBoard::onBombTouchEndNotified);
 }
 
 void TouchBoard::initView() {
@@ -268,14 +268,18 @@ void TouchBoard::onStopRotateCellNotified() {
     if (!std::exchange(rotateMode_, false))
         return;
     refreshCellRotateStatus();
+    bool paid = false;
     for (Cell* piece : pieces_) {
         if (piece->isVisible() && piece->isTurned()) {
+            paid = true;
             piece->setpreType(piece->getOldType());
             saveEventPiece(*piece);
             notifications().post(notice::useRotateFinish);
         }
     }
-    GameLayerData::getIntance()->saveGameInfo();
+    // A deal ends rotate mode too, at a moment when an event level has not been told of the move yet.
+    if (paid || gameMode_ != eGameMode::Events)
+        saveAfterPower();
 }
 
 void TouchBoard::onBombPowerUsing() {

@@ -119,6 +119,7 @@ private:
     void drawPiece(Cell* piece, bool ensureFit);
     void fillPiece(Cell* piece, int kind, bool ensureFit);
     void saveEventPiece(const Cell& piece) const;
+    void saveAfterPower() const;
     void flyIn();
     void moveEnd_callBack() { dealing_ = false; }
     void onRefreshNextCells();
@@ -128,6 +129,10 @@ private:
     void onWaitStatusSwitch();
     void onCellJumpFinishNotified() { showTimeOutFillTip(false); }
     void onGlobalTouchBegin();
+    void onGlobalTouchEnd() { waitTimeOut(); }
+    void onToturialFinishNotified() { clearTutorialHand(); }
+    void onBombTouchMovedNotified() { clearTutorialHand(); }
+    void onBombTouchEndNotified() { showHandForBomb(); }
     void showHandAfter(float delay);
     void showHandForBomb();
 

@@ -186,6 +186,14 @@ void TouchBoard::saveEventPiece(const Cell& piece) const {
             piece.tag(), piece.getOldType(), piece.getType() == Cell::kEmpty ? 0 : piece.getEventsTargetId());
 }
 
+// What a power has done to the tray has been paid for, so it is saved without waiting for the next move.
+void TouchBoard::saveAfterPower() const {
+    if (gameMode_ == eGameMode::Events)
+        ActivityGameData::getInstance()->gameSave();
+    else
+        GameLayerData::getIntance()->saveGameInfo();
+}
+
 void TouchBoard::createNextCells(bool ensureFit) {
     if (!isEmpty() || !board())
         return;
@@ -220,6 +228,8 @@ void TouchBoard::flyIn() {
 }
 
 void TouchBoard::onRefreshNextCells() {
+    // A deal that is still flying in would open the lock over the emptied tray.
+    unschedule(kInputLockTimer);
     data_.setCanOprate(false);
     data_.setPowerOprateState(true);
     playDropCellsAnim();
@@ -236,7 +246,7 @@ void TouchBoard::playDropCellsAnim() {
     }
     run(sequence(wait(0.6f), call([this] {
                      createNextCells(true);
-                     GameLayerData::getIntance()->saveGameInfo();
+                     saveAfterPower();
                  })));
     AssetsMgr::getInstance()->playEffect(Sound::Clear);
 }
