@@ -58,7 +58,7 @@ Pattern choosePattern(const Brief& brief, double effort, Dice& dice) {
 class Draft {
 public:
     Draft(const Brief& brief, double effort, Dice& dice)
-        : dice_(dice), pattern_(choosePattern(brief, effort, dice)) {
+        : dice_(dice), pattern_(choosePattern(brief, effort, dice)), isLesson_(brief.isLesson) {
         info_.level = static_cast<std::int16_t>(brief.level);
         info_.kind = brief.goals.empty() ? ActivityKind::Score : ActivityKind::Collect;
         paint(info_.layers.blocks, pattern_.blocks, ActivityLayers::kPlainBlock);
@@ -163,9 +163,11 @@ private:
         ask(gridtype::milkBox, kBlock, sizeOf(crates) / 4 * ActivityLayers::kBigBlockHitPoints);
     }
 
-    // In the open they ask for lines that the pattern does not help with.
+    // Over blocks they burst along the way; in the open they ask for lines that the pattern does not help with.
     void addBubbles(int type, double effort) {
-        const Cells bubbles = claim(scaled(8, 36, effort), effort > 0.1 ? ~pattern_.blocks : pattern_.blocks);
+        const int count = scaled(8, 36, effort);
+        const bool overBlocks = isLesson_ || dice_.oneIn(4);
+        const Cells bubbles = overBlocks ? claim(count, pattern_.blocks) : claim(count, ~pattern_.blocks, 2);
         paint(info_.layers.under, bubbles, type);
         ask(type, kUnderItem, sizeOf(bubbles));
     }
@@ -192,6 +194,7 @@ private:
 
     Dice& dice_;
     Pattern pattern_;
+    bool isLesson_;
     Cells claimed_;
     bool lacksItems_ = false;
     ActivityConfigInfo info_;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 
 namespace levels::events {
 
@@ -92,25 +93,45 @@ void writeFile(const std::filesystem::path& path, const auto& contents) {
         throw std::runtime_error("cannot write " + path.string());
 }
 
+// Those whose board is that of an earlier level.
+std::vector<int> repeatsIn(const std::vector<Level>& levels) {
+    std::vector<int> repeats;
+    for (int index = 0; index < std::ssize(levels); ++index) {
+        const auto hasSameBoard = [&](const Level& other) { return other.info.layers == levels[index].info.layers; };
+        if (std::any_of(levels.begin(), levels.begin() + index, hasSameBoard))
+            repeats.push_back(index);
+    }
+    return repeats;
+}
+
+// Workers know nothing of one another's boards, so a level that repeats one is made again with other seeds.
+std::vector<Level> makeLevels(const CommandLine& options, const std::vector<Brief>& briefs, std::uint32_t seed) {
+    const Tuning tuning{numberOption(options, "--attempts", 12), std::max(numberOption(options, "--games", 30), 1)};
+    std::vector<Level> levels(briefs.size());
+    std::vector<int> open(briefs.size());
+    std::iota(open.begin(), open.end(), 0);
+
+    for (int round = 0; !open.empty(); ++round, open = repeatsIn(levels)) {
+        const auto designs = collectFromWorkers(options, std::ssize(open), [&](drive::Driver& driver, int task) {
+            return tune(driver, briefs[open[task]], ((seed * 100 + round) * 1000 + open[task]) * 100, tuning);
+        });
+        for (std::size_t task = 0; task < open.size(); ++task)
+            levels[open[task]] = designLevel(briefs[open[task]], designs[task].effort, designs[task].seed);
+    }
+    return levels;
+}
+
 int makeSets(const CommandLine& options) {
     const std::filesystem::path folder = options.value("--out").value_or("assets/levels/activity");
     const std::uint32_t seed = numberOption(options, "--seed", 1);
-    const Tuning tuning{numberOption(options, "--attempts", 10),
-                        std::max(numberOption(options, "--games", 20), 1)};
-
     std::vector<Brief> briefs;
     for (int set = 1; set <= kSets; ++set)
         std::ranges::copy(planSet(set, seed), std::back_inserter(briefs));
-    const auto designs =
-        collectFromWorkers(options, std::ssize(briefs), [&](drive::Driver& driver, int index) {
-            return tune(driver, briefs[index], (seed * 1000 + index) * 1000, tuning);
-        });
+    const std::vector<Level> all = makeLevels(options, briefs, seed);
 
     std::filesystem::create_directories(folder);
     for (int set = 1; set <= kSets; ++set) {
-        std::vector<Level> levels;
-        for (int index = (set - 1) * kLevelsPerSet; index < set * kLevelsPerSet; ++index)
-            levels.push_back(designLevel(briefs[index], designs[index].effort, designs[index].seed));
+        const std::vector levels(all.begin() + (set - 1) * kLevelsPerSet, all.begin() + set * kLevelsPerSet);
         writeFile(folder / levelFileName(set), levelFileOf(levels));
         writeFile(folder / sequenceFileName(set), sequenceFileOf(levels));
     }

@@ -152,8 +152,7 @@ Pattern Pattern::picture(Dice& dice) {
 Pattern Pattern::ornament(int blocks, Dice& dice) {
     constexpr int kTries = 60;
     constexpr int kLeeway = 4;
-    Pattern pattern{.symmetry = dice.pick({Symmetry::Mirror, Symmetry::Cross, Symmetry::Cross,
-                                           Symmetry::HalfTurn, Symmetry::Pinwheel, Symmetry::Diagonals})};
+    Pattern pattern{.symmetry = dice.pick({Symmetry::Mirror, Symmetry::Cross, Symmetry::Cross, Symmetry::Mirror, Symmetry::Pinwheel, Symmetry::Diagonals})};
     for (int attempt = 0; attempt < kTries && static_cast<int>(pattern.blocks.count()) < blocks - kLeeway;
          ++attempt) {
         const std::string& drawing = dice.pick(kStrokes);
