@@ -4,7 +4,7 @@
 #include "activity/ActivityGameData.h"
 #include "activity/play/TopTargetNode.h"
 #include "engine/widgets/LoadingBar.h"
-#include "game/pieces/BlockCode.h"
+#include "game/pieces/Grid.h"
 
 using namespace engine;
 
@@ -36,7 +36,7 @@ struct EventLevel : BoardTest {
 
     // With 10 points.
     void loseLevel(int number) {
-        start(scoreLevel(500), number, chequered(), {kind::single, kind::square3, kind::square3});
+        start(scoreLevel(500), number, chequered(), {kind::single, kind::square2, kind::square2});
         play(0, 0, 1);
         waitForResult();
     }
@@ -110,7 +110,7 @@ TEST_F(EventLevel, AScoreLevelLeadsThroughTheCelebrationAndAnAdToTheNext) {
     waitUntil([&] { return countCalls("showInterstitialAd") == 1; });
     wait(1);
     EXPECT_FALSE(isShown("ActivityOverDialog"));
-    report("onInterstitialAdClosed");
+    report("onInterstitialCloseed");
     waitForResult();
     EXPECT_EQ(goals(), Texts{"done"});
     EXPECT_EQ(textOf("label"), "4");
@@ -168,7 +168,7 @@ TEST_F(EventLevel, PrizeLevelsAndTheLastLeadToTheMap) {
 TEST_F(EventLevel, TheNumberStandsLeftOfTheWordInArabic) {
     answer("getCurrentLanguage", std::string("ar"));
     winLevel(10);
-    EXPECT_NEAR(find("level")->box().left() - find("label")->box().right(), 20, 0.01);
+    EXPECT_NEAR(find("level")->box().x - find("label")->box().right(), 20, 0.01);
 }
 
 TEST_F(EventLevel, ALostLevelStartsAfreshByReplayAndFromTheMap) {
@@ -184,7 +184,7 @@ TEST_F(EventLevel, ALostLevelStartsAfreshByReplayAndFromTheMap) {
     waitForResult();
     enterLevel(3);
     EXPECT_EQ(rows(), chequered());
-    EXPECT_EQ(kinds(), (Kinds{kind::single, kind::square3, kind::square3}));
+    EXPECT_EQ(kinds(), (Kinds{kind::single, kind::square2, kind::square2}));
     EXPECT_EQ(barPercent(), 0);
 }
 

@@ -106,7 +106,7 @@ std::vector<int> repeatsIn(const std::vector<Level>& levels) {
 
 // Workers know nothing of one another's boards, so a level that repeats one is made again with other seeds.
 std::vector<Level> makeLevels(const CommandLine& options, const std::vector<Brief>& briefs, std::uint32_t seed) {
-    const Tuning tuning{numberOption(options, "--attempts", 12), std::max(numberOption(options, "--games", 30), 1)};
+    const Tuning tuning{numberOption(options, "--attempts", 20), std::max(numberOption(options, "--games", 30), 1)};
     std::vector<Level> levels(briefs.size());
     std::vector<int> open(briefs.size());
     std::iota(open.begin(), open.end(), 0);

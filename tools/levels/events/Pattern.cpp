@@ -124,7 +124,6 @@ Cells repeated(const Cells& cells, Symmetry symmetry) {
     case Symmetry::Mirror: return cells | mirrored(cells);
     case Symmetry::Cross: return withHalfTurn(cells | mirrored(cells));
     case Symmetry::HalfTurn: return withHalfTurn(cells);
-    case Symmetry::Pinwheel: return withHalfTurn(cells | turned(cells));
     case Symmetry::Diagonals: return withHalfTurn(cells | transposed(cells));
     }
     return cells;
@@ -152,7 +151,7 @@ Pattern Pattern::picture(Dice& dice) {
 Pattern Pattern::ornament(int blocks, Dice& dice) {
     constexpr int kTries = 60;
     constexpr int kLeeway = 4;
-    Pattern pattern{.symmetry = dice.pick({Symmetry::Mirror, Symmetry::Cross, Symmetry::Cross, Symmetry::Mirror, Symmetry::Pinwheel, Symmetry::Diagonals})};
+    Pattern pattern{.symmetry = dice.pick({Symmetry::Mirror, Symmetry::Cross, Symmetry::Cross, Symmetry::Mirror, Symmetry::Diagonals})};
     for (int attempt = 0; attempt < kTries && static_cast<int>(pattern.blocks.count()) < blocks - kLeeway;
          ++attempt) {
         const std::string& drawing = dice.pick(kStrokes);

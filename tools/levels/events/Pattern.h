@@ -22,7 +22,8 @@ Cells rectangle(int row, int col, int rows, int cols);
 // The rows, then the columns.
 const std::vector<Cells>& boardLines();
 
-enum class Symmetry { Mirror, Cross, HalfTurn, Pinwheel, Diagonals };
+// There is no quarter turn, which makes hooked crosses of bent strokes.
+enum class Symmetry { Mirror, Cross, HalfTurn, Diagonals };
 
 // The cells together with their images.
 Cells repeated(const Cells& cells, Symmetry symmetry);
