@@ -1,7 +1,6 @@
 // Event levels as they are played: the bar, the flights, and the dialogs before and after.
 #include "../game/BoardTest.h"
 
-#include "activity/ActivityGameData.h"
 #include "activity/play/TopTargetNode.h"
 #include "engine/widgets/LoadingBar.h"
 #include "game/pieces/Grid.h"
@@ -46,11 +45,11 @@ struct EventLevel : BoardTest {
         wait(2);
     }
 
-    // As the map's button does.
-    void enterLevel(int number) {
-        GameData::getInstance()->setGameMode(eGameMode::Events);
-        ActivityGameData::getInstance()->gameInit(number);
-        openScreen(eSceneType::Game);
+    void enterFromMap() {
+        openScreen(eSceneType::EventMap);
+        wait(2);
+        tap("btn_play");
+        waitForScreen(eSceneType::Game);
     }
 
     void dropBomb(int row, int col) {
@@ -69,7 +68,9 @@ struct EventLevel : BoardTest {
         Texts shown;
         for (const Node* goal : find<TopTargetNode>()->children())
             if (const Node* count = goal->find("num"))
-                shown.push_back(goal->find("finish")->isVisible() ? "done" : count->isVisible() ? count->shownText() : "");
+                shown.push_back(goal->find("finish")->isVisible() ? "done"
+                                : count->isVisible()              ? count->shownText()
+                                                                  : "");
         return shown;
     }
 
@@ -79,12 +80,14 @@ struct EventLevel : BoardTest {
 
 TEST_F(EventLevel, EachKindOfItemIsCountedWhenItArrives) {
     start(collectLevel({kRuby, gridtype::mail, kBubble}, 3), 3, {"#MOOOO###"}, Kinds(3, kind::upright2));
-    const int rubies = 3 - (piece(0).getEventsTargetId() == kRuby && piece(0).squares()[piece(0).getEventsTargetPos()].row == 0);
+    const int rubies = 3 - (piece(0).getEventsTargetId() == kRuby &&
+                            piece(0).squares()[piece(0).getEventsTargetPos()].row == 0);
     play(0, 0, 9);
     EXPECT_EQ(goals(), (Texts{"3", "3", "3"}));
     wait(1.6);
     EXPECT_EQ(goals(), (Texts{std::to_string(rubies), "2", "done"}));
-    EXPECT_EQ(board().getGrid(1, 0)->position(), GameBoard::getPositionByRowCol(0, 1)) << "the mail box has settled";
+    EXPECT_EQ(board().getGrid(1, 0)->position(), GameBoard::getPositionByRowCol(0, 1))
+        << "the mail box has settled";
 
     start(collectLevel({gridtype::milk, kIce}, 9), 3, {"bb", "Bb1111111"}, Kinds(3, kind::single));
     play(0, 0, 9);
@@ -140,7 +143,8 @@ TEST_F(EventLevel, AWonLevelCannotBeLeftOrRestartedWhileItsLastItemFlies) {
 
 TEST_F(EventLevel, ABombCountsItsOwnPointsOnTheBarAndTowardTheWin) {
     // Counting the move's 140 points again would win at once.
-    start(scoreLevel(200), 3, {"###", "", "", "", "", "", "", "", "", "########"}, {kind::square2, kind::flat3, kind::single});
+    start(scoreLevel(200), 3, {"###", "", "", "", "", "", "", "", "", "########"},
+          {kind::square2, kind::flat3, kind::single});
     play(0, 0, 8);
     dropBomb(8, 1);
     wait(4);
@@ -182,17 +186,18 @@ TEST_F(EventLevel, ALostLevelStartsAfreshByReplayAndFromTheMap) {
 
     play(0, 0, 1);
     waitForResult();
-    enterLevel(3);
+    enterFromMap();
     EXPECT_EQ(rows(), chequered());
     EXPECT_EQ(kinds(), (Kinds{kind::single, kind::square2, kind::square2}));
     EXPECT_EQ(barPercent(), 0);
 }
 
 TEST_F(EventLevel, ALevelIsResumedAfterAKillWithoutItsIntro) {
-    start(collectLevel({gridtype::mail, kIce}, 2), 3, {"M112#####"}, {kind::single, kind::flat2, kind::flat3});
+    start(collectLevel({gridtype::mail, kIce}, 2), 3, {"M112#####"},
+          {kind::single, kind::flat2, kind::flat3});
     play(0, 0, 9);
     restartAfterKill();
-    enterLevel(3);
+    enterFromMap();
     EXPECT_EQ(goals(), (Texts{"1", "done"}));
     EXPECT_EQ(rows(), Rows{"M##1"});
     EXPECT_EQ(kinds(), (Kinds{kind::none, kind::flat2, kind::flat3}));
@@ -215,18 +220,18 @@ TEST_F(EventLevel, AGoalStaysReachedHoweverMuchMoreIsCollected) {
 
 TEST_F(EventLevel, TheIntroTakesTouchesAndLeavesWithTheScreen) {
     startAtHome();
-    enterLevel(3);
+    enterFromMap();
     waitFor("lan_event_goal.png");
     tap("btn_events");
     waitUntilGone("lan_event_goal.png");
     EXPECT_EQ(countEvents("game_back_activity"), 0);
 
-    enterLevel(3);
+    enterFromMap();
     waitUntil([&] { return countSounds("game_start.mp3") == 2; });
     openScreen(eSceneType::Home);
     EXPECT_FALSE(isShown("TopTargetNode"));
 
-    enterLevel(3);
+    enterFromMap();
     wait(3);
     tap("btn_events");
     waitForScreen(eSceneType::EventMap);

@@ -32,7 +32,8 @@ int supplyOf(int code, const ActivityLayers& board) {
 TEST_F(PackagedLevels, AllAreDifferentAndHoldWhatTheyAskFor) {
     std::set<std::array<ActivityLayers::Layer, 3>> boards;
     for (int set = 1; set <= ActivityConfigMgr::kBuiltInSets; ++set) {
-        const auto levels = ActivityConfigInfo::parseSet(files().readBytes(format("activity/event_%d.bin", set)));
+        const auto levels =
+            ActivityConfigInfo::parseSet(files().readBytes(format("activity/event_%d.bin", set)));
         auto openings = fixedCellInfo::parseSet(files().readText(format("activity/eventFixed_%d.txt", set)));
         ASSERT_EQ(levels.size(), 80u);
 

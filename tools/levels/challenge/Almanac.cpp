@@ -1,8 +1,8 @@
 #include "challenge/Almanac.h"
 
+#include "Dice.h"
 #include "challenge/DailyChallengeMgr.h"
 #include "challenge/Designs.h"
-#include "challenge/Dice.h"
 #include "challenge/Drawings.h"
 
 #include <algorithm>

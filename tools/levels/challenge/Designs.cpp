@@ -1,6 +1,6 @@
 #include "challenge/Designs.h"
 
-#include "challenge/Dice.h"
+#include "Dice.h"
 #include "challenge/Drawings.h"
 
 #include <algorithm>

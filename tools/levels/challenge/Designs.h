@@ -4,9 +4,12 @@
 
 #include "challenge/Figure.h"
 
+namespace levels {
+class Dice;
+}
+
 namespace levels::challenge {
 
-class Dice;
 struct Drawing;
 
 // The drawing in the middle, its body and accents of different materials, and ornaments in free corners.

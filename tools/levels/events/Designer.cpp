@@ -1,6 +1,6 @@
 #include "events/Designer.h"
 
-#include "challenge/Dice.h"
+#include "Dice.h"
 #include "events/Opening.h"
 #include "events/Pattern.h"
 #include "game/pieces/BlockCode.h"
@@ -11,8 +11,6 @@
 namespace levels::events {
 
 namespace {
-
-using challenge::Dice;
 
 enum Category { kUnderItem = 0, kBlock = 1, kLock = 2 };
 
@@ -163,7 +161,8 @@ private:
         ask(gridtype::milkBox, kBlock, sizeOf(crates) / 4 * ActivityLayers::kBigBlockHitPoints);
     }
 
-    // Over blocks they burst along the way; in the open they ask for lines that the pattern does not help with.
+    // Over blocks they burst along the way; in the open they ask for lines that the pattern does not help
+    // with.
     void addBubbles(int type, double effort) {
         const int count = scaled(8, 36, effort);
         const bool overBlocks = isLesson_ || dice_.oneIn(4);

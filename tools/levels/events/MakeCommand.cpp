@@ -97,7 +97,9 @@ void writeFile(const std::filesystem::path& path, const auto& contents) {
 std::vector<int> repeatsIn(const std::vector<Level>& levels) {
     std::vector<int> repeats;
     for (int index = 0; index < std::ssize(levels); ++index) {
-        const auto hasSameBoard = [&](const Level& other) { return other.info.layers == levels[index].info.layers; };
+        const auto hasSameBoard = [&](const Level& other) {
+            return other.info.layers == levels[index].info.layers;
+        };
         if (std::any_of(levels.begin(), levels.begin() + index, hasSameBoard))
             repeats.push_back(index);
     }
@@ -105,16 +107,20 @@ std::vector<int> repeatsIn(const std::vector<Level>& levels) {
 }
 
 // Workers know nothing of one another's boards, so a level that repeats one is made again with other seeds.
-std::vector<Level> makeLevels(const CommandLine& options, const std::vector<Brief>& briefs, std::uint32_t seed) {
-    const Tuning tuning{numberOption(options, "--attempts", 20), std::max(numberOption(options, "--games", 30), 1)};
+std::vector<Level> makeLevels(const CommandLine& options, const std::vector<Brief>& briefs,
+                              std::uint32_t seed) {
+    const Tuning tuning{numberOption(options, "--attempts", 20),
+                        std::max(numberOption(options, "--games", 30), 1)};
     std::vector<Level> levels(briefs.size());
     std::vector<int> open(briefs.size());
     std::iota(open.begin(), open.end(), 0);
 
     for (int round = 0; !open.empty(); ++round, open = repeatsIn(levels)) {
-        const auto designs = collectFromWorkers(options, std::ssize(open), [&](drive::Driver& driver, int task) {
-            return tune(driver, briefs[open[task]], ((seed * 100 + round) * 1000 + open[task]) * 100, tuning);
-        });
+        const auto designs =
+            collectFromWorkers(options, std::ssize(open), [&](drive::Driver& driver, int task) {
+                return tune(driver, briefs[open[task]], ((seed * 100 + round) * 1000 + open[task]) * 100,
+                            tuning);
+            });
         for (std::size_t task = 0; task < open.size(); ++task)
             levels[open[task]] = designLevel(briefs[open[task]], designs[task].effort, designs[task].seed);
     }

@@ -1,6 +1,6 @@
 #include "events/Opening.h"
 
-#include "challenge/Dice.h"
+#include "Dice.h"
 #include "events/Pattern.h"
 #include "game/pieces/CellInfo.h"
 
@@ -80,7 +80,7 @@ struct Board {
 
 } // namespace
 
-fixedCellInfo composeOpening(const ActivityLayers& layers, int pieces, challenge::Dice& dice) {
+fixedCellInfo composeOpening(const ActivityLayers& layers, int pieces, Dice& dice) {
     std::vector<std::vector<Cells>> places;
     std::vector<int> numbers;
     for (int number = 0; fixedCellInfo::kindOf(number) >= 0; ++number) {

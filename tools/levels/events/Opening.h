@@ -5,12 +5,12 @@
 
 #include "activity/ActivityConfigInfo.h"
 
-namespace levels::challenge {
+namespace levels {
 class Dice;
 }
 
 namespace levels::events {
 
-fixedCellInfo composeOpening(const ActivityLayers& board, int pieces, challenge::Dice& dice);
+fixedCellInfo composeOpening(const ActivityLayers& board, int pieces, Dice& dice);
 
 } // namespace levels::events

@@ -1,6 +1,6 @@
 #include "events/Pattern.h"
 
-#include "challenge/Dice.h"
+#include "Dice.h"
 #include "framework/helper/TextUtils.h"
 
 #include <algorithm>
@@ -9,8 +9,6 @@
 namespace levels::events {
 
 namespace {
-
-using challenge::Dice;
 
 constexpr int kLast = kSide - 1;
 
@@ -151,7 +149,8 @@ Pattern Pattern::picture(Dice& dice) {
 Pattern Pattern::ornament(int blocks, Dice& dice) {
     constexpr int kTries = 60;
     constexpr int kLeeway = 4;
-    Pattern pattern{.symmetry = dice.pick({Symmetry::Mirror, Symmetry::Cross, Symmetry::Cross, Symmetry::Mirror, Symmetry::Diagonals})};
+    Pattern pattern{.symmetry = dice.pick({Symmetry::Mirror, Symmetry::Cross, Symmetry::Cross,
+                                           Symmetry::Mirror, Symmetry::Diagonals})};
     for (int attempt = 0; attempt < kTries && static_cast<int>(pattern.blocks.count()) < blocks - kLeeway;
          ++attempt) {
         const std::string& drawing = dice.pick(kStrokes);

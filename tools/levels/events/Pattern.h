@@ -6,7 +6,7 @@
 #include <bitset>
 #include <vector>
 
-namespace levels::challenge {
+namespace levels {
 class Dice;
 }
 
@@ -30,11 +30,11 @@ Cells repeated(const Cells& cells, Symmetry symmetry);
 
 struct Pattern {
     // Rows or columns that lack only a piece or two, so that the first moves clear something.
-    static Pattern walls(challenge::Dice& dice);
+    static Pattern walls(Dice& dice);
     // A hand-drawn motif.
-    static Pattern picture(challenge::Dice& dice);
+    static Pattern picture(Dice& dice);
     // Strokes that keep clear of one another, about `blocks` cells in all.
-    static Pattern ornament(int blocks, challenge::Dice& dice);
+    static Pattern ornament(int blocks, Dice& dice);
 
     Cells blocks;
     Symmetry symmetry = Symmetry::Mirror;

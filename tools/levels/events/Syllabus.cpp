@@ -1,7 +1,7 @@
 #include "events/Syllabus.h"
 
+#include "Dice.h"
 #include "activity/ActSpecialLevelInfo.h"
-#include "challenge/Dice.h"
 
 #include <algorithm>
 #include <set>
@@ -9,8 +9,6 @@
 namespace levels::events {
 
 namespace {
-
-using challenge::Dice;
 
 struct Debut {
     int level;

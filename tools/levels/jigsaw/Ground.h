@@ -2,14 +2,14 @@
 // together. A cell is known by its index, x + y * side.
 #pragma once
 
-#include "challenge/Dice.h"
+#include "Dice.h"
 #include "engine/render/Bitmap.h"
 
 #include <utility>
 
 namespace jigsaw {
 
-using levels::challenge::Dice;
+using levels::Dice;
 
 struct Ground {
     int side = 0;

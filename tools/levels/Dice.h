@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-namespace levels::challenge {
+namespace levels {
 
 class Dice {
 public:
@@ -35,4 +35,4 @@ private:
     std::mt19937 engine_;
 };
 
-} // namespace levels::challenge
+} // namespace levels
