@@ -2,19 +2,13 @@
 
 #include "bot/Games.h"
 #include "challenge/DailyChallengeMgr.h"
-#include "framework/helper/ByteWriter.h"
 #include "game/GameLayerData.h"
 #include "game/pieces/Grid.h"
 
 using namespace engine;
+using bot::markAt;
 
 namespace {
-
-char markAt(const BoardTest::Rows& rows, int cell) {
-    const std::size_t row = cell / kBoardSide, col = cell % kBoardSide;
-    return row < rows.size() && col < rows[rows.size() - 1 - row].size() ? rows[rows.size() - 1 - row][col]
-                                                                         : '.';
-}
 
 int iceOf(char mark) {
     return mark >= '1' && mark <= '9' ? mark - '0' : 0;
@@ -53,24 +47,6 @@ std::string textOfBytes(const Bytes& bytes) {
 }
 
 } // namespace
-
-BoardTest::Rows BoardTest::chequered() {
-    Rows rows;
-    for (int row = 0; row < kBoardSide; ++row)
-        rows.push_back(row % 2 ? "#.#.#.#.#" : ".#.#.#.#.#");
-    return rows;
-}
-
-std::string BoardTest::classicSave(const Rows& rows, const Kinds& tray, int score) {
-    ByteWriter save;
-    for (int cell = 0; cell < kBoardCells; ++cell)
-        save.int8(markAt(rows, cell) == '*' ? 11 : blockOf(markAt(rows, cell)));
-    save.int32(score);
-    for (const int kind : tray)
-        for (const int field : {kind, 1, 0, -1})
-            save.int8(field);
-    return textOfBytes(save.bytes());
-}
 
 ActivityConfigInfo BoardTest::scoreLevel(int goal) {
     return {.level = 1, .kind = ActivityKind::Score, .scoreGoal = static_cast<std::int16_t>(goal)};

@@ -6,25 +6,11 @@
 #pragma once
 
 #include "activity/ActivityConfigInfo.h"
+#include "bot/Boards.h"
 #include "bot/Bot.h"
 #include "game/board/GameBoard.h"
 #include "game/tray/TouchBoard.h"
 #include "support/GameTest.h"
-
-namespace kind {
-
-inline constexpr int none = -1;
-inline constexpr int single = 0;
-inline constexpr int upright2 = 1;
-inline constexpr int flat2 = 2;
-inline constexpr int corner = 3;
-inline constexpr int upright3 = 7;
-inline constexpr int flat3 = 8;
-inline constexpr int square2 = 9;
-inline constexpr int upright5 = 12;
-inline constexpr int square3 = 18;
-
-} // namespace kind
 
 class BoardTest : public GameTest {
 public:
@@ -33,9 +19,8 @@ public:
 
     static constexpr const char* kDay = "2024,3,5";
 
-    // Every other cell: only the single square fits, and no line is near full.
-    static Rows chequered();
-    static std::string classicSave(const Rows& rows, const Kinds& tray, int score = 0);
+    static Rows chequered() { return bot::chequered(); }
+    static std::string classicSave(const Rows& rows, const Kinds& tray, int score = 0) { return bot::classicSave(rows, tray, score); }
     static ActivityConfigInfo scoreLevel(int goal);
     // Goals by their codes, each needed `count` times.
     static ActivityConfigInfo collectLevel(const std::vector<int>& goals, int count = 50);

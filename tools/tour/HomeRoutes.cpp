@@ -1,0 +1,82 @@
+#include "tour/Routes.h"
+
+#include "app/GameShopData.h"
+#include "game/GameLayerData.h"
+#include "game/board/Tutorial.h"
+#include "tour/Visitor.h"
+
+using namespace engine;
+
+namespace tour {
+
+namespace {
+
+constexpr char kStar[] = "img/rate/rate_stars.png";
+
+void followTheHand(Visitor& v) {
+    const Pos gap = tutorialStep(GameLayerData::getIntance()->getTutorialStep()).gap;
+    v.player.play({1, gap.row, gap.col});
+}
+
+void goHomeInDebt(Visitor& v) {
+    GameShopData::getInstance()->setCoinNumber(-1);
+    v.tap("btn_pause");
+    v.tap("img/common/btn_home.png");
+    if (v.sees("TipsDialog"))
+        v.tap("img/common/btn_icon_yes.png");
+}
+
+void setCoins(int coins) {
+    GameShopData::getInstance()->setCoinNumber(coins);
+}
+
+void openSettings(Visitor& v, bool withConsent) {
+    v.driver.answer("isGDPRCountry", withConsent);
+    v.tap("btn_setting");
+    v.driver.answer("isGDPRCountry", false);
+}
+
+void rate(Visitor& v, int stars) {
+    v.tap(kStar, stars - 1);
+    v.tap("img/rate/btn_icon_rate.png");
+}
+
+} // namespace
+
+// clang-format off
+Route firstLaunchRoute() {
+    return {"first", {
+        {"splash",       "SplashLayer",         0.8, [](Visitor& v) { v.driver.start(); }},
+        {"tutorial-1",   "GameLayer",           2.5, [](Visitor&) {}},
+        {"tutorial-2",   "GameLayer",           3,   followTheHand},
+        {"tutorial-3",   "GameLayer",           3,   followTheHand},
+        {"first-game",   "GameLayer",           2,   [](Visitor& v) { v.player.playTutorial(); }},
+        {"free-wheel",   "LuckySpinLayer",      1,   goHomeInDebt},
+        {"wheel-turns",  "LuckySpinLayer",      1,   [](Visitor& v) { v.tap("btn_spin"); }},
+        {"wheel-paid",   "btn_spin",            1,   [](Visitor&) {}},
+        {"announcement", "ActivityEnterDialog", 1,   [](Visitor& v) { v.tap("btn_close"); }},
+        {"loading",      "LoadingView",         0.3, [](Visitor& v) { v.tap("btn_close"); v.driver.tap("btn_play"); }},
+        {"compensation", "WatchAdmobLayer",     1,   [](Visitor& v) { v.waitFor("GameLayer"); v.driver.wait(1.5); goHomeInDebt(v); }},
+    }};
+}
+
+Route homeRoute() {
+    return {"home", {
+        {"home",             "HomeLayer",       0,   [](Visitor&) {}},
+        {"quit",             "QuitLayer",       0.3, [](Visitor& v) { v.back(); }},
+        {"settings",         "SettingLayer",    0.3, [](Visitor& v) { v.back(); openSettings(v, false); }},
+        {"settings-consent", "btn_gdpr",        0.3, [](Visitor& v) { v.back(); openSettings(v, true); }},
+        {"rate",             "RateLayer",       1,   [](Visitor& v) { v.tap("btn_rate"); }},
+        {"feedback",         "choice_bottom.png", 0.3, [](Visitor& v) { rate(v, 3); v.tap("choice_bottom.png"); }},
+        {"coin-gift",        "WatchAdmobLayer", 0.5, [](Visitor& v) { v.back(); if (v.sees("SettingLayer")) v.back(); v.tap("btn_admob"); }},
+        {"video-pending",    "ProgressTouchDialog", 0, [](Visitor& v) { v.tap("btn_watch"); }},
+        {"coins-fly",        "HomeLayer",       0.5, [](Visitor& v) { v.watchVideo(); }},
+        {"shop",             "GameShopLayer",   1,   [](Visitor& v) { v.driver.wait(2); setCoins(12'500); v.tap("btn_store"); }},
+        {"shop-end",         "GameShopLayer",   1,   [](Visitor& v) { v.swipe({0, 800}); v.swipe({0, 800}); }},
+        {"purchase",         "PopupView",       0.8, [](Visitor& v) { v.tap("btn_buy"); }},
+        {"wheel",            "LuckySpinLayer",  0.5, [](Visitor& v) { v.driver.wait(5); v.tap("btn_close"); v.tap("spin_btn"); }},
+    }};
+}
+// clang-format on
+
+} // namespace tour
