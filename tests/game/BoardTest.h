@@ -20,7 +20,9 @@ public:
     static constexpr const char* kDay = "2024,3,5";
 
     static Rows chequered() { return bot::chequered(); }
-    static std::string classicSave(const Rows& rows, const Kinds& tray, int score = 0) { return bot::classicSave(rows, tray, score); }
+    static std::string classicSave(const Rows& rows, const Kinds& tray, int score = 0) {
+        return bot::classicSave(rows, tray, score);
+    }
     static ActivityConfigInfo scoreLevel(int goal);
     // Goals by their codes, each needed `count` times.
     static ActivityConfigInfo collectLevel(const std::vector<int>& goals, int count = 50);

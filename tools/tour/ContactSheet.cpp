@@ -15,7 +15,8 @@ constexpr int kCaptionHeight = 28;
 constexpr std::uint8_t kGround = 32;
 
 Bitmap blank(int width, int height) {
-    Bitmap bitmap{.width = width, .height = height, .pixels = Bytes(std::size_t{4} * width * height, kGround)};
+    Bitmap bitmap{
+        .width = width, .height = height, .pixels = Bytes(std::size_t{4} * width * height, kGround)};
     for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4)
         bitmap.pixels[alpha] = 255;
     return bitmap;

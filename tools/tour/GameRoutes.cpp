@@ -11,6 +11,7 @@
 #include "game/GameLayerData.h"
 #include "game/board/GameBoard.h"
 #include "game/tray/TouchBoard.h"
+#include "myad/GDPRSdk.h"
 #include "tour/Visitor.h"
 
 using namespace engine;
@@ -55,6 +56,7 @@ void startBusyGame(Visitor& v) {
     data->setRotateNum(3);
     data->setRefreshNum(12);
     data->setBombNum(2);
+    GameShopData::getInstance()->setCoinNumber(12'500);
     resumeClassic(v, kBusyBoard, {kind::upright3, kind::square2, kind::corner}, 4270);
 }
 
@@ -67,11 +69,6 @@ void aimBomb(Visitor& v) {
 
 void dropBomb(Visitor& v) {
     v.driver.up(v.driver.screenSize().middle() - Vec2(0, 150));
-}
-
-void offerPower(Visitor& v, int coins) {
-    GameShopData::getInstance()->setCoinNumber(coins);
-    v.tap(kOffer, 0);
 }
 
 void loseClassic(Visitor& v, int score) {
@@ -87,12 +84,13 @@ void declineRevive(Visitor& v) {
     v.tap("btn_skip.png");
 }
 
-// The prompt is due a day after the consent form has been shown.
 void askForConsent(Visitor& v) {
+    // The form was shown on the second day of 2024.
+    constexpr int kFirstPromptDue = 24'001'1;
     v.waitFor("HomeLayer");
     v.driver.answer("getRemoteIntValue:showCMP", 1);
     v.driver.answer("isGDPRCountry", true);
-    v.driver.put("key_gdpr_state", 24'001'1);
+    GDPRSdk::getInstance()->setGDPRState(kFirstPromptDue);
     resumeClassic(v, kBusyBoard, kLastTray, 4270);
     v.driver.answer("getRemoteIntValue:showCMP", 0);
     v.driver.answer("isGDPRCountry", false);
@@ -124,7 +122,8 @@ void endChallenge(Visitor& v, double shareOfTarget) {
     v.waitFor("ChallengeLayer");
     DailyChallengeMgr* challenges = DailyChallengeMgr::getInstance();
     const int target = challenges->getChallengeInfo(todayKey())->score;
-    ChallengeInfo game{.key = todayKey(), .score = static_cast<int>(target * shareOfTarget), .tray = kLastTray};
+    ChallengeInfo game{
+        .key = todayKey(), .score = static_cast<int>(target * shareOfTarget), .tray = kLastTray};
     for (int cell = 0; cell < kBoardCells; ++cell)
         game.board.push_back(bot::markAt(bot::chequered(), cell) == '#');
     challenges->setGameChallengeInfo(todayKey(), game);
@@ -209,11 +208,12 @@ Route classicRoute() {
         {"rotate",      "GameLayer",        0,   [](Visitor& v) { v.tap(kRotate); }},
         {"drag",        "GameLayer",        0.3, [](Visitor& v) { v.tap(kRotate); v.player.hold(kBigClear); }},
         {"clear",       "GameLayer",        0.4, [](Visitor& v) { v.player.release(); }},
-        {"star-box",    "box_back.png",     1.2, [](Visitor&) {}},
-        {"bomb",        "GameLayer",        0.5, [](Visitor& v) { v.driver.wait(4); aimBomb(v); }},
+        {"star-box",    "box_back.png",     0.5, [](Visitor&) {}},
+        {"bomb",        "GameLayer",        0.5, [](Visitor& v) { v.driver.wait(5); aimBomb(v); }},
         {"explosion",   "GameLayer",        0.3, dropBomb},
-        {"power-video", "RewardAdsDialog",  0.3, [](Visitor& v) { v.driver.wait(3); offerPower(v, 0); }},
-        {"power-coins", "RewardAdsDialog",  3,   [](Visitor& v) { v.back(); offerPower(v, 12'500); }},
+        {"get-rotate",  "RewardAdsDialog",  2.5, [](Visitor& v) { v.driver.wait(3); v.tap(kOffer, 0); }},
+        {"get-refresh", "RewardAdsDialog",  2.5, [](Visitor& v) { v.back(); v.tap(kOffer, 1); }},
+        {"get-bomb",    "RewardAdsDialog",  2.5, [](Visitor& v) { v.back(); v.tap(kOffer, 2); }},
         {"pause",       "GamePauseLayer",   0.3, [](Visitor& v) { v.back(); v.tap("btn_pause"); }},
         {"restart",     "ReplayLayer",      0.3, [](Visitor& v) { v.tap("btn_icon_restart.png"); }},
         {"leave",       "TipsDialog",       0.3, [](Visitor& v) { v.tap(kNo); v.tap("btn_pause"); v.tap(kHome); }},
@@ -248,11 +248,11 @@ Route eventRoute() {
         {"guide-3",    "ActivityGuideDialog",     1,   nextPage},
         {"guide-4",    "ActivityGuideDialog",     1,   nextPage},
         {"collection", "ActivityCollectionLayer", 0.5, [](Visitor& v) { v.tap("btn_close"); v.tap("btn_badge"); }},
-        {"goals",      "GameLayer",               1.2, [](Visitor& v) { v.tap("btn_close"); playLevel(v, 27); }},
+        {"goals",      "GameLayer",               1.9, [](Visitor& v) { v.tap("btn_close"); playLevel(v, 27); }},
         {"level",      "GameLayer",               kIntro, [](Visitor&) {}},
         {"leave",      "TipsDialog",              0.3, [](Visitor& v) { v.player.step(); v.tap("btn_events"); }},
         {"failed",     "ActivityOverDialog",      kIntro, [](Visitor& v) { v.tap(kNo); bot::Bot(v.driver, carelessMove).playToEnd(); }},
-        {"score-goal", "GameLayer",               1.2, [](Visitor& v) { v.tap("btn_replay"); v.driver.wait(kIntro); leaveLevel(v); playLevel(v, 1); }},
+        {"score-goal", "GameLayer",               1.9, [](Visitor& v) { v.tap("btn_replay"); v.driver.wait(kIntro); leaveLevel(v); playLevel(v, 1); }},
         {"finished",   "ActivityFinishDialog",    1,   winLevel},
         {"won",        "ActivityOverDialog",      kIntro, [](Visitor&) {}},
         {"reward",     "ActivityHomeLayer",       3,   [](Visitor& v) { v.tap("btn_play"); v.driver.wait(kIntro); leaveLevel(v); winForPrize(v, firstLevel(&ActivityConfigMgr::isRewardLevel)); }},

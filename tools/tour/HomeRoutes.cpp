@@ -38,7 +38,7 @@ void openSettings(Visitor& v, bool withConsent) {
 
 void rate(Visitor& v, int stars) {
     v.tap(kStar, stars - 1);
-    v.tap("img/rate/btn_icon_rate.png");
+    v.tap("lan_rate.png");
 }
 
 } // namespace
@@ -68,9 +68,9 @@ Route homeRoute() {
         {"settings-consent", "btn_gdpr",        0.3, [](Visitor& v) { v.back(); openSettings(v, true); }},
         {"rate",             "RateLayer",       1,   [](Visitor& v) { v.tap("btn_rate"); }},
         {"feedback",         "choice_bottom.png", 0.3, [](Visitor& v) { rate(v, 3); v.tap("choice_bottom.png"); }},
+        {"thanks",           "lan_close.png",   0,   [](Visitor& v) { v.tap("lan_rate.png"); }},
         {"coin-gift",        "WatchAdmobLayer", 0.5, [](Visitor& v) { v.back(); if (v.sees("SettingLayer")) v.back(); v.tap("btn_admob"); }},
-        {"video-pending",    "ProgressTouchDialog", 0, [](Visitor& v) { v.tap("btn_watch"); }},
-        {"coins-fly",        "HomeLayer",       0.5, [](Visitor& v) { v.watchVideo(); }},
+        {"coins-fly",        "HomeLayer",       0.5, [](Visitor& v) { v.tap("btn_watch"); v.watchVideo(); }},
         {"shop",             "GameShopLayer",   1,   [](Visitor& v) { v.driver.wait(2); setCoins(12'500); v.tap("btn_store"); }},
         {"shop-end",         "GameShopLayer",   1,   [](Visitor& v) { v.swipe({0, 800}); v.swipe({0, 800}); }},
         {"purchase",         "PopupView",       0.8, [](Visitor& v) { v.tap("btn_buy"); }},

@@ -45,6 +45,8 @@ public:
     // The same in two halves, for a look at the piece while it hangs over the board.
     void hold(const Move& move);
     bool release();
+    // Where the finger is, or was last.
+    engine::Vec2 finger() const { return finger_; }
 
 private:
     void waitForTray();
