@@ -13,6 +13,7 @@
 #include "game/GameLayer.h"
 #include "home/HomeLayer.h"
 #include "jigsaw/JigsawGameLayer.h"
+#include "jigsaw/JigsawMapLayer.h"
 
 using namespace engine;
 
@@ -28,20 +29,13 @@ SceneManager::SceneManager()
 Node* SceneManager::getNextLayer(eSceneType type) {
     switch (type) {
     case eSceneType::Splash: return create<SplashLayer>();
-
     case eSceneType::Home: return create<HomeLayer>();
     case eSceneType::EventMap: return create<ActivityHomeLayer>();
     case eSceneType::EventCollection: return create<ActivityCollectionLayer>();
     case eSceneType::Game: return create<GameLayer>();
-
-    case eSceneType::Challenge:
-        return create<ChallengeLayer>();
-
-    case eSceneType::JigsawGame:
-        return create<JigsawGameLayer>();
-
-        // WIRE(JigsawMapLayer): case eSceneType::JigsawMap: return create<JigsawMapLayer>();
-
+    case eSceneType::Challenge: return create<ChallengeLayer>();
+    case eSceneType::JigsawGame: return create<JigsawGameLayer>();
+    case eSceneType::JigsawMap: return create<JigsawMapLayer>();
     default: return nullptr;
     }
 }

@@ -20,6 +20,7 @@
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameBoard.h"
 #include "jigsaw/JigsawGameData.h"
+#include "jigsaw/JigsawGameOver.h"
 #include "jigsaw/JigsawTouchBoard.h"
 #include "myad/Ads.h"
 #include "myad/AdsDelegate.h"
@@ -31,6 +32,7 @@ using namespace engine::act;
 namespace {
 
 constexpr char kTouchTimer[] = "_touch_enabled_";
+constexpr int kResultZ = 1001;
 constexpr int kFirstMarkTag = 100;
 constexpr float kMarkDistance = 82;
 constexpr float kScrollBarWidth = 500;
@@ -291,8 +293,14 @@ void JigsawGameLayer::willShowOver() {
 }
 
 void JigsawGameLayer::showGameOver() {
-    // WIRE(JigsawGameOver): create it; setIsToturial(isToturial_), setGameBoard(board_), setGoldNode(gold_),
-    // setProgress(progress_); addChild(over, 1001); runAnim()
+    auto* result = engine::create<JigsawGameOver>();
+    result->setIsToturial(isToturial_);
+    result->setGameBoard(board_);
+    result->setGoldNode(gold_);
+    result->setProgress(progress_);
+    addChild(result, kResultZ);
+    result->runAnim();
+
     for (Node* node : {gold_->find("btn_add"), top_, trayHolder_})
         node->setVisible(false);
     slideButtonsOut(0.5f);

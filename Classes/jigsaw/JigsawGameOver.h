@@ -1,0 +1,51 @@
+// The result of a jigsaw level, laid over the level screen, whose board, chapter bar and coin box it takes
+// over. Creating it moves the player on to the next level; its animation pays the coins, and ends the level
+// screen's block on touches.
+#pragma once
+
+#include "framework/ui/BasicLayer.h"
+
+namespace engine {
+struct FrameEvent;
+}
+
+class JigsawGameOver : public BasicLayer {
+public:
+    JigsawGameOver();
+
+    bool getIsToturial() const { return isToturial_; }
+    void setIsToturial(bool isToturial) { isToturial_ = isToturial; }
+    // Tagged with the number of the finished level.
+    Node* getGameBoard() const { return gameBoard_; }
+    void setGameBoard(Node* board) { gameBoard_ = board; }
+    Node* getProgress() const { return progress_; }
+    void setProgress(Node* progress) { progress_ = progress; }
+    Node* getGoldNode() const { return goldNode_; }
+    void setGoldNode(Node* gold) { goldNode_ = gold; }
+
+    // Once it is in the scene and has been given those three nodes.
+    void runAnim();
+
+protected:
+    void initView() override;
+    void onBtnClicked(Node* sender) override;
+
+private:
+    enum ButtonTag { kBackTag = 1000, kShareTag, kContinueTag };
+
+    void onFrameEventCallFunc(const engine::FrameEvent& frame);
+    void onAnimEnded();
+    void frameBoard();
+    void updateProgress();
+
+    void doFlyCoinAnim(const Node* icon, int count, int coins);
+    void updateUserCoin(float duration);
+
+    void reportClick(const char* button, bool withLevel) const;
+    void onShareClicked();
+
+    bool isToturial_ = false;
+    Node* gameBoard_ = nullptr;
+    Node* progress_ = nullptr;
+    Node* goldNode_ = nullptr;
+};
