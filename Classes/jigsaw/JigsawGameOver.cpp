@@ -60,7 +60,8 @@ void JigsawGameOver::initView() {
     createMask(0, false);
     initWithAssetsId(SceneFile::JigsawOver, false);
     if (Node* amount = viewNode("center/text_gold"))
-        amount->addChild(LabelAtlasEx::create(format("/%d", kReward), "img/jigsaw_over/number.png", 24, 34, '/'));
+        amount->addChild(
+            LabelAtlasEx::create(format("/%d", kReward), "img/jigsaw_over/number.png", 24, 34, '/'));
 }
 
 void JigsawGameOver::runAnim() {
@@ -71,7 +72,8 @@ void JigsawGameOver::runAnim() {
         return;
     }
     rootNode_->stopAllActions();
-    timeline->setEventHandler(guarded(this, [this](const FrameEvent& frame) { onFrameEventCallFunc(frame); }));
+    timeline->setEventHandler(
+        guarded(this, [this](const FrameEvent& frame) { onFrameEventCallFunc(frame); }));
     timeline->setEndHandler(guarded(this, [this] { onAnimEnded(); }));
     rootNode_->run(timeline);
     timeline->play(false);
@@ -85,8 +87,8 @@ void JigsawGameOver::runAnim() {
 void JigsawGameOver::frameBoard() {
     adopt(viewNode("center/board"), gameBoard_);
     const float scale = kFramedSide / std::max(gameBoard_->width(), gameBoard_->height());
-    gameBoard_->run(sequence(together(moveTo(0.55f, {0, 0}), scaleTo(0.55f, scale)),
-                             call([this] { updateProgress(); })));
+    gameBoard_->run(
+        sequence(together(moveTo(0.55f, {0, 0}), scaleTo(0.55f, scale)), call([this] { updateProgress(); })));
 }
 
 void JigsawGameOver::onFrameEventCallFunc(const FrameEvent& frame) {

@@ -8,6 +8,7 @@
 #include "app/ZOrder.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
 #include "engine/scenefile/SceneFile.h"
 #include "engine/storage/KeyValueStore.h"
@@ -185,7 +186,8 @@ void JigsawMapLayer::onClickBtnAds() {
     const bool ready = ads::offerVideo();
     sendEvent("jigsaw_reward_watch");
     if (ready)
-        ads::showVideoDirectly(this, [this] { onRewardedAdCompleteed(); }, [this] { onRewardedAdCanceled(); });
+        ads::showVideoDirectly(
+            this, [this] { onRewardedAdCompleteed(); }, [this] { onRewardedAdCanceled(); });
 }
 
 void JigsawMapLayer::onRewardedAdCompleteed() {
