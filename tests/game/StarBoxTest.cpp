@@ -44,6 +44,26 @@ TEST_F(StarBox, ThePrizeIsStoredAtOnceAndSpareStarsGoToTheNextBox) {
     EXPECT_EQ(stored("rotate_num"), 4);
 }
 
+TEST_F(StarBox, StarsForTwoBoxesPayEachItsOwnPrizeAndLeaveTheBarInStep) {
+    const auto powers = [] {
+        const GameData* data = GameData::getInstance();
+        return data->getRotateNum() + data->getBombNum() + data->getRefreshNum();
+    };
+    setSeed(3);
+    startWithStars(5);
+    const int before = powers();
+    for (int star = 0; star < 11; ++star)
+        notifications().post(notice::addCollectStar, Node::create());
+    notifications().post(notice::startCollectStar);
+    waitFor(kOpenBox);
+    waitFor(kClosedBox);
+    const PowerBoxInfo second = PowerBoxMgr::getInstance()->getPowerBoxInfo(stored("used_power_box_id"));
+    wait(8);
+    EXPECT_EQ(powers(), before + 1 + second.count);
+    EXPECT_EQ(stored("star_num"), 10 - second.starsNeeded);
+    EXPECT_NEAR(starsShown(), stored("star_num"), 0.01);
+}
+
 TEST_F(StarBox, AReplayWhileTheBoxIsOpenGrantsNothingTwice) {
     startWithStars(5, "**#######");
     play(0, 0, 9);

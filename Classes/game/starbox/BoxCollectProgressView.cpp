@@ -148,6 +148,7 @@ void BoxCollectProgressView::gameStart() {
     // A box that is filling or open at a replay has been paid out already.
     if (!animating_ && starsShown_ >= box_.starsNeeded) {
         addPower(starsShown_ / box_.starsNeeded);
+        boxPaid_ = true;
         waitingSteps_ = starsShown_ % box_.starsNeeded;
         data->setStarNum(waitingSteps_);
         playOpenBoxAnim();
@@ -176,10 +177,18 @@ void BoxCollectProgressView::onAddCollectStar(Object* payload) {
     ++starsInFlight_;
 
     GameData* data = GameData::getInstance();
-    const int stars = std::max(data->getStarNum(), 0) + 1;
-    if (stars >= box_.starsNeeded)
-        addPower(1);
-    data->setStarNum(stars % box_.starsNeeded);
+    data->setStarNum(saturatingAdd(std::max(data->getStarNum(), 0), 1));
+    payBoxIfFull();
+}
+
+// The stars after that count toward the next box, whose size and prize are drawn only when this one closes.
+void BoxCollectProgressView::payBoxIfFull() {
+    GameData* data = GameData::getInstance();
+    if (boxPaid_ || data->getStarNum() < box_.starsNeeded)
+        return;
+    boxPaid_ = true;
+    addPower(1);
+    data->addStarNum(-box_.starsNeeded);
 }
 
 void BoxCollectProgressView::onStartCollectStar() {
@@ -285,6 +294,8 @@ void BoxCollectProgressView::startNextBox() {
     barLight_->setX(0);
     starsShown_ = 0;
     box_ = PowerBoxMgr::getInstance()->getRandomPowerBoxInfo();
+    boxPaid_ = false;
+    payBoxIfFull();
     updateView();
     takeWaitingSteps();
     showBubble();

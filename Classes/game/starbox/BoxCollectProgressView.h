@@ -28,6 +28,7 @@ private:
 
     void addPower(int boxes);
     void onAddCollectStar(engine::Object* payload);
+    void payBoxIfFull();
     void onStartCollectStar();
     void playFlyStarAnim(int index);
     void onStarArrived();
@@ -54,6 +55,7 @@ private:
     BoxCollectProgressTip* tip_ = nullptr;
 
     PowerBoxInfo box_;
+    bool boxPaid_ = false;
     // A star goes through these in turn: cleared at a place in the world, in flight, arrived while others of
     // its batch still fly, waiting for the fill, shown.
     std::vector<engine::Vec2> starStarts_;
