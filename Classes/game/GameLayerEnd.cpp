@@ -170,8 +170,9 @@ void GameLayer::doShowEventsOver() {
     ads::showFullScreenThen(this, [] { notifications().post(notice::activityGameOver); }, {.paced = false});
 }
 
+// The record, which also goes to the leaderboard, is the classic game's alone.
 void GameLayer::recordBestScore() {
-    if (data_->getCurScoreNum() > data_->getBestScoreNum())
+    if (data_->getGameMode() == eGameMode::Classic && data_->getCurScoreNum() > data_->getBestScoreNum())
         data_->setBestScoreNum(data_->getCurScoreNum());
 }
 

@@ -242,7 +242,7 @@ void GameTopNode::openPause() {
 
 void GameTopNode::leaveForCalendar() {
     // A win is recorded only when its celebration ends, and the calendar then opens by itself.
-    if (data_->getChallengeFinish())
+    if (data_->getChallengeFinish() && data_->getIsGameOver())
         return;
     if (targetScore_ < 1)
         return leaveFor(eSceneType::Challenge);

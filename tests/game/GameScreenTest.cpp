@@ -73,6 +73,14 @@ TEST_F(GameScreen, ALostChallengeLeavesTheClassicGameAlone) {
     EXPECT_EQ(score(), 4210);
 }
 
+TEST_F(GameScreen, AChallengeThatIsStartedOverSetsNoClassicRecord) {
+    put("bestScoreNum", 300);
+    startChallenge({"#"}, lastMove());
+    addPoints(2000);
+    notifications().post(notice::replay);
+    EXPECT_EQ(stored("bestScoreNum"), 300);
+}
+
 TEST_F(GameScreen, ALevelWithNoRoomAtAllEndsAsLost) {
     startEventLevel(scoreLevel(5000), Rows(10, "##########"), {kind::square2});
     EXPECT_TRUE(isOver());
@@ -159,6 +167,14 @@ TEST_F(GameScreen, AChallengeIsWonAtItsTargetAndCannotBeLeftBeforeThatIsRecorded
     EXPECT_EQ(DailyChallengeMgr::getInstance()->getChallengeState(kDay), DailyChallengeMgr::kFinished);
     EXPECT_TRUE(GameData::getInstance()->getChallengeWinning());
     EXPECT_EQ(countEvents("challenge_success"), 1);
+}
+
+// A bomb scores without a move, and it takes a move to end the game.
+TEST_F(GameScreen, TheCalendarButtonWorksWhileAChallengeGoesOnBeyondItsTarget) {
+    startChallenge({"#"}, Kinds(3, kind::single), 20);
+    addPoints(20);
+    click("btn_Challenge");
+    EXPECT_TRUE(isShown("TipsDialog"));
 }
 
 TEST_F(GameScreen, ADayWithoutATargetIsNeverWon) {
