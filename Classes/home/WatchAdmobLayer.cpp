@@ -47,6 +47,12 @@ void WatchAdmobLayer::initView() {
         showAsGift();
 }
 
+void WatchAdmobLayer::onExit() {
+    if (awaitingVideo_ && ads::isRewardDue())
+        pay(kVideoCoins);
+    BasicDialog::onExit();
+}
+
 void WatchAdmobLayer::setRewardCoin(int amount) {
     giftAmount_ = amount;
     if (rootNode_ && isGift())
@@ -96,6 +102,7 @@ void WatchAdmobLayer::watchVideo() {
 }
 
 void WatchAdmobLayer::onRewardAdmobEarned() {
+    awaitingVideo_ = false;
     pay(kVideoCoins);
     close();
 }

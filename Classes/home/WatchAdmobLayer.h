@@ -10,6 +10,7 @@ public:
     static constexpr int kVideoCoins = 30;
 
     std::string getClassName() const override { return "WatchAdmobLayer"; }
+    void onExit() override;
 
     // An amount of 1 or more makes it a gift.
     void setRewardCoin(int amount);

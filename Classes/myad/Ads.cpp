@@ -109,6 +109,10 @@ void showVideo(Node* screen, VideoAnswers answers) {
         bridge().rewardedLoadedCallback.set(screen, loaded);
 }
 
+bool isRewardDue() {
+    return VideoAdsHandler::getInstance()->isRewardDue();
+}
+
 void showVideoDirectly(Node* screen, Step rewarded, Step cancelled) {
     bridge().rewardedCompletedCallback.set(screen, endingVideo(std::move(rewarded)));
     bridge().rewardedCanceledCallback.set(screen, endingVideo(cancelled));

@@ -48,6 +48,9 @@ struct VideoAnswers {
 
 // Through VideoAdsHandler: the answer comes half a second after the video.
 void showVideo(engine::Node* screen, VideoAnswers answers);
+// True in that half second after a video that was watched. A dialog that is closed then gets no answer, and
+// pays as it leaves.
+bool isRewardDue();
 // Without the handler's spinner and delay. A video that fails to show counts as cancelled.
 void showVideoDirectly(engine::Node* screen, Step rewarded, Step cancelled);
 

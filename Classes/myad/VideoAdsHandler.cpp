@@ -56,8 +56,8 @@ void VideoAdsHandler::showAvailableVideo() {
     CAdsDelegate& ads = bridge();
     if (!ads.isRewardedAdLoaded())
         return;
-    const auto cancelled = [this] { onVideoEnded(&VideoAdsHandler::afterVideoAdsCanceld); };
-    ads.rewardedCompletedCallback = [this] { onVideoEnded(&VideoAdsHandler::afterVideoAdsViewed); };
+    const auto cancelled = [this] { onVideoEnded(false); };
+    ads.rewardedCompletedCallback = [this] { onVideoEnded(true); };
     ads.rewardedCanceledCallback = cancelled;
     if (!ads.rewardFailShowCallback)
         ads.rewardFailShowCallback = cancelled;
@@ -70,6 +70,10 @@ void VideoAdsHandler::cleanVideoCallbacks() {
     scheduler().cancel(this, kDelivery);
     bridge().cleanRewardedCallbacks();
     bridge().setIsCurrentSceneActive(false);
+}
+
+bool VideoAdsHandler::isRewardDue() const {
+    return watched_ && scheduler().isPending(this, kDelivery);
 }
 
 void VideoAdsHandler::waitForVideo() {
@@ -94,10 +98,12 @@ void VideoAdsHandler::onWaitTimedOut() {
     answer(timeout_);
 }
 
-void VideoAdsHandler::onVideoEnded(void (VideoAdsHandler::*delivery)()) {
+void VideoAdsHandler::onVideoEnded(bool watched) {
+    watched_ = watched;
     bridge().cleanRewardedCallbacks();
     if (bridge().getIsCurrentSceneActive())
-        scheduler().after(this, kDeliveryDelay, kDelivery, [this, delivery] { (this->*delivery)(); });
+        scheduler().after(this, kDeliveryDelay, kDelivery,
+                          [this] { watched_ ? afterVideoAdsViewed() : afterVideoAdsCanceld(); });
 }
 
 void VideoAdsHandler::answer(Callback callback) {

@@ -26,6 +26,8 @@ public:
     void showAvailableVideo();
     // Forgets the request, whoever made it. A spinner stays until its time runs out.
     void cleanVideoCallbacks();
+    // The video was watched to its end, and the answer has not been given yet.
+    bool isRewardDue() const;
 
     Callback getVideoRewardedCallback() const { return rewarded_; }
     void setVideoRewardedCallback(Callback callback) { rewarded_ = std::move(callback); }
@@ -41,7 +43,7 @@ private:
     void waitForVideo();
     void onVideoAdsLoaded();
     void onWaitTimedOut();
-    void onVideoEnded(void (VideoAdsHandler::*delivery)());
+    void onVideoEnded(bool watched);
     void afterVideoAdsViewed() { answer(rewarded_); }
     void afterVideoAdsCanceld() { answer(cancel_); }
     // By value, since the callback may clean or renew the request.
@@ -52,4 +54,5 @@ private:
     Callback showStart_;
     Callback timeout_;
     std::string requestText_;
+    bool watched_ = false;
 };

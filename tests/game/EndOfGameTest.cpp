@@ -106,6 +106,20 @@ TEST_F(EndOfGame, AVideoThatFailsBringsTheOfferBackAndOneBrokenOffEndsTheGame) {
     EXPECT_EQ(countEvents("relive_reward_cancel_0"), 1);
 }
 
+TEST_F(EndOfGame, AVideoThatNeverComesBringsTheOfferBack) {
+    loseClassicGame(700);
+    waitFor("ReviveDialog");
+    wait(0.3);
+    bool ready = true;
+    javaPart().define("isRewardedAdLoaded", [&](const JavaCall&) { return std::exchange(ready, false); });
+    click(kReviveButton);
+    EXPECT_FALSE(isShown("ReviveDialog"));
+    waitFor("ReviveDialog", 6);
+    answer("isRewardedAdLoaded", false);
+    click(kSkipButton);
+    waitFor("NewGameOverLayer", 1.1);
+}
+
 TEST_F(EndOfGame, TheThirdLossGoesStraightToTheAdAndThenTheResult) {
     answer("isInterstitialAdLoaded", true);
     put("use_revive_times", 2);

@@ -268,6 +268,14 @@ TEST_F(Powers, AVideoEarnsARotationOnlyWhenWatchedToItsEnd) {
     report("onRewardedAdCompleteed");
     wait(1.5);
     EXPECT_EQ(stored("rotate_num"), 1) << "the dialog had gone";
+
+    tapPlus(rotate());
+    payOffer();
+    report("onRewardedAdCompleteed");
+    frames();
+    back();
+    wait(1.5);
+    EXPECT_EQ(countOf(rotate()), "/2") << "the video had ended first";
 }
 
 TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCounted) {

@@ -113,3 +113,16 @@ TEST_F(HomeScreenTest, TheCoinGiftPaysOnceForAWatchedVideoAndForNothingElse) {
     EXPECT_EQ(stored("userCoin"), 30);
     EXPECT_EQ(textOf("coin_num"), "30");
 }
+
+TEST_F(HomeScreenTest, ClosingTheCoinGiftRightAfterAVideoKeepsWhatItEarned) {
+    startQuietly();
+    for (const char* outcome : {kWatched, kCancelled}) {
+        open("btn_admob");
+        tap("btn_watch");
+        report(outcome);
+        open("btn_close");
+        wait(1);
+        EXPECT_EQ(stored("userCoin"), 30) << outcome;
+        EXPECT_EQ(textOf("coin_num"), "30") << outcome;
+    }
+}

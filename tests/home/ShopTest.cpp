@@ -9,6 +9,7 @@ constexpr int kBundle = 2;
 constexpr int kSoldOut = 3;
 constexpr int kUnknownCurrency = 4;
 constexpr int kUnknownLayout = 5;
+constexpr int kSoldOutForVideo = 6;
 
 class ShopTest : public HomeTest {
 public:
@@ -20,7 +21,8 @@ public:
           {"ID": 5, "shoptype": 2, "gifttype": 3, "expendtype": 2, "switch": 1, "dailylimit": -1, "totallimit": -1},
           {"ID": 2, "shoptype": 2, "gifttype": 4, "expendtype": 2, "switch": 1, "expend": 100, "goldreward": 999,
            "daoju1": 2, "daoju1reward": 7, "dailylimit": -1, "totallimit": -1},
-          {"ID": 3, "shoptype": 2, "gifttype": 4, "expendtype": 2, "switch": 1, "dailylimit": 0, "totallimit": 0}
+          {"ID": 3, "shoptype": 2, "gifttype": 4, "expendtype": 2, "switch": 1, "dailylimit": 0, "totallimit": 0},
+          {"ID": 6, "shoptype": 2, "gifttype": 4, "expendtype": 3, "switch": 1, "dailylimit": 1, "totallimit": 0}
         ]})");
         own({coins, 0, 0, 0});
         startQuietly();
@@ -66,6 +68,7 @@ TEST_F(ShopTest, RefusalsCostNothingAndLeaveTheShopUsable) {
     open("item");
     tap(buyButton(kBundle));
     tap(buyButton(kSoldOut));
+    tap(buyButton(kSoldOutForVideo));
     tap("btn_close");
 
     EXPECT_FALSE(isShown("GameShopLayer"));
@@ -73,9 +76,9 @@ TEST_F(ShopTest, RefusalsCostNothingAndLeaveTheShopUsable) {
     EXPECT_EQ(events(), (Texts{"mainMenu_storeButton_main", "item_shop_watch_connectless",
                                "item_shop_watch_yes", "item_shop_watch_fail", "item_shop_watch_yes",
                                "item_shop_watch_fail", "shop_entry_change_prop", "shop_buy_2_failure_no_coin",
-                               "shop_buy_3_failure_total_limit"}));
+                               "shop_buy_3_failure_total_limit", "shop_buy_6_failure_total_limit"}));
     EXPECT_EQ(toasts(), (Texts{getLocalString("ads_no_net_tip"), getLocalString("iap_coin_not_enough"),
-                               getLocalString("iap_total_limit")}));
+                               getLocalString("iap_total_limit"), getLocalString("iap_total_limit")}));
 }
 
 TEST_F(ShopTest, APackPaysOncePerVideoUntilItsLimit) {

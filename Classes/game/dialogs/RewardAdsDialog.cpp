@@ -107,6 +107,7 @@ void RewardAdsDialog::watchVideo() {
         return delayTodo(kRetryDelay, [this] { setButtonsEnabled(true); });
 
     sendEvent(eventName("watch_yes"));
+    askedForVideo_ = true;
     const auto fail = [this] {
         if (const Answer callback = std::exchange(failureCallback, nullptr))
             callback(this);
@@ -183,9 +184,9 @@ void RewardAdsDialog::reward() {
         sendEvent(eventName("get"));
 }
 
-// The back key and the shop entries can end the dialog while the coins are still being counted.
+// The back key and the shop entries can end the dialog between the payment and the reward.
 void RewardAdsDialog::onExit() {
-    if (paid_)
+    if (paid_ || (askedForVideo_ && ads::isRewardDue()))
         reward();
     BasicDialog::onExit();
 }

@@ -65,4 +65,5 @@ private:
     // What the coin bar still shows above the real balance.
     int coinCounter_ = 0;
     bool paid_ = false;
+    bool askedForVideo_ = false;
 };
