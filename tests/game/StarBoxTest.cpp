@@ -49,14 +49,14 @@ TEST_F(StarBox, StarsForTwoBoxesPayEachItsOwnPrizeAndLeaveTheBarInStep) {
         const GameData* data = GameData::getInstance();
         return data->getRotateNum() + data->getBombNum() + data->getRefreshNum();
     };
+    // With this seed the second box is of another size.
     setSeed(3);
     startWithStars(5);
     const int before = powers();
     for (int star = 0; star < 11; ++star)
         notifications().post(notice::addCollectStar, Node::create());
     notifications().post(notice::startCollectStar);
-    waitFor(kOpenBox);
-    waitFor(kClosedBox);
+    waitUntil([] { return stored("used_power_box_id") != 1; });
     const PowerBoxInfo second = PowerBoxMgr::getInstance()->getPowerBoxInfo(stored("used_power_box_id"));
     wait(8);
     EXPECT_EQ(powers(), before + 1 + second.count);
