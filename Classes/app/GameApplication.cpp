@@ -34,8 +34,8 @@ void chooseDesignResolution(View& view) {
 void chooseLettering() {
     constexpr std::string_view kLettering =
         "Roboto Slab, Noto Sans Arabic, Noto Serif, WenQuanYi Micro Hei Bold";
-    setFontAlias("", kLettering);
-    setFontAlias(font::system, kLettering);
+    for (const char* name : {"", font::system, font::leaving})
+        setFontAlias(name, kLettering);
 }
 
 void buildStandardPrograms() {

@@ -3,7 +3,6 @@
 #include "activity/ActivityConfigMgr.h"
 #include "app/GameData.h"
 #include "app/Notifications.h"
-#include "app/SceneManager.h"
 #include "challenge/DailyChallengeMgr.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/LoadingBar.h"
 #include "framework/ui/Motions.h"
 #include "framework/ui/NodeEffects.h"
+#include "game/LeaveMode.h"
 
 using namespace engine;
 using namespace engine::act;
@@ -80,7 +80,6 @@ void ChallengeOverLayer::onBtnClicked(Node* sender) {
         notifications().post(notice::replay, this);
         close();
     } else if (sender->name() == "btn_clg") {
-        GameData::getInstance()->setGameMode(eGameMode::Classic);
-        SceneManager::getInstance()->replaceScene(eSceneType::Challenge, true);
+        leaveModeFor(eSceneType::Challenge);
     }
 }

@@ -12,6 +12,7 @@
 #include "framework/ui/LabelAtlasEx.h"
 #include "game/Confetti.h"
 #include "game/GameLayerData.h"
+#include "game/LeaveMode.h"
 #include "game/board/QxInt.h"
 #include "game/dialogs/GamePauseLayer.h"
 #include "game/dialogs/TipsDialog.h"
@@ -90,11 +91,6 @@ void showChallengeResult(double percent) {
     auto* result = create<ChallengeOverLayer>();
     result->setPercent(static_cast<float>(percent));
     result->show();
-}
-
-void leaveFor(eSceneType screen) {
-    GameData::getInstance()->setGameMode(eGameMode::Classic);
-    SceneManager::getInstance()->replaceScene(screen, true);
 }
 
 } // namespace
@@ -228,7 +224,7 @@ void GameTopNode::onBtnClicked(Node* sender) {
     if (sender->name() == "btn_pause")
         openPause();
     else if (sender->name() == "btn_events")
-        leaveFor(eSceneType::EventMap);
+        leaveModeFor(eSceneType::EventMap);
     else if (sender->name() == "btn_Challenge")
         leaveForCalendar();
 }
@@ -245,6 +241,6 @@ void GameTopNode::leaveForCalendar() {
     if (data_->getChallengeFinish() && data_->getIsGameOver())
         return;
     if (targetScore_ < 1)
-        return leaveFor(eSceneType::Challenge);
+        return leaveModeFor(eSceneType::Challenge);
     TipsDialog::create(TipsDialog::eTipsEnum::Challenge)->show();
 }

@@ -144,11 +144,7 @@ void RateLayer::addActionButton(std::string_view sign, std::function<void()> act
 }
 
 void RateLayer::addCloseControl() {
-    Sprite* caption = Sprite::create("lan_btn_close.png");
-    auto* area = MySprite::createEmpty(
-        caption->size(), [this](Node*) { onCanceled(); }, EClickEffect::Scale);
-    area->add(caption, caption->size().middle());
-    view_->add(area, {0, -435});
+    view_->add(createDeclineButton([this](Node*) { onCanceled(); }), {0, -435});
 }
 
 void RateLayer::enableActionButton(bool enabled) {

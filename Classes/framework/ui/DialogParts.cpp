@@ -38,6 +38,13 @@ MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySpr
     return button;
 }
 
+MySprite* createDeclineButton(MySprite::Callback callback) {
+    Sprite* caption = Sprite::create("lan_btn_close.png");
+    MySprite* button = MySprite::createEmpty(caption->size(), std::move(callback), EClickEffect::Scale);
+    button->add(caption, caption->size().middle());
+    return button;
+}
+
 void settleOnPress(MySprite* button) {
     button->setTouchOnCallback([button](Vec2) { button->setScale(1); });
 }

@@ -32,6 +32,9 @@ void centerSideBySide(engine::Node* caption, engine::Node* value, float halfGap)
 MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySprite::Callback callback,
                             EClickEffect effect = EClickEffect::Scale);
 
+// "No, thanks", to stand under a dialog's frame.
+MySprite* createDeclineButton(MySprite::Callback callback);
+
 // For a button whose scale is animated. A press stops its actions, which would leave it at whatever size it
 // had.
 void settleOnPress(MySprite* button);

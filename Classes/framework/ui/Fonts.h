@@ -3,8 +3,10 @@
 
 namespace font {
 
-// Every localised text is set in this one.
+// Localised texts are set in this one,
 inline constexpr char system[] = "Arial";
+// except for the questions before leaving a game or the application.
+inline constexpr char leaving[] = "Helvetica";
 // The digits of the coin bar.
 inline constexpr char coins[] = "atlas/sz2.fnt";
 

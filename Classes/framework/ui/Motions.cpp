@@ -13,6 +13,10 @@ Action* popUp() {
     return sequence(scaleTo(0.2f, 1.2f), scaleTo(0.1f, 1));
 }
 
+Action* riseAndFade() {
+    return sequence(together(moveBy(0.2f, {0, 50}), fadeIn(0.2f)), wait(1.5f), fadeOut(0.3f), removeSelf());
+}
+
 Action* pulse() {
     return forever(sequence(wait(0.01f), scaleTo(0.5f, 0.95f), scaleTo(0.5f, 1)));
 }

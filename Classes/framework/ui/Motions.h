@@ -9,6 +9,8 @@ class Action;
 engine::Action* popIn();
 // How a button or a number appears: from its scale to 1.2, then back to 1.
 engine::Action* popUp();
+// For a transparent number that tells of a gain: it rises into view, stays a while, fades and is removed.
+engine::Action* riseAndFade();
 
 // These three never end, so they cannot be steps of a sequence.
 

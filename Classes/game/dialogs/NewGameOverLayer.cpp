@@ -116,7 +116,6 @@ void NewGameOverLayer::initView2() {
     panel_ = createFramedPanel(createRootBox(802), 18, "lan_gameover.png", 342);
     addCup();
     createShopBtn(panel_, 500);
-    observe(notice::hideShopLayer, &NewGameOverLayer::showBalance);
     addScores();
     startScoreCount();
     payCoins();
@@ -272,8 +271,7 @@ void NewGameOverLayer::playAddCoinAnim() {
     BitmapLabel* gain = coinLabel_->add(BitmapLabel::create(font::coins, format("+%d", coinReward_)),
                                         coinLabel_->size().middle(), 100);
     gain->setOpacity(0);
-    gain->run(
-        sequence(together(moveBy(0.2f, {0, 50}), fadeIn(0.2f)), wait(1.5f), fadeOut(0.3f), removeSelf()));
+    gain->run(riseAndFade());
 }
 
 void NewGameOverLayer::setPlayEnabled(bool enabled) {

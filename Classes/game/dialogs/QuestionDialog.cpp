@@ -9,8 +9,10 @@ using namespace engine;
 void QuestionDialog::ask(const Question& question) {
     Node* panel = createFramedPanel(createRootBox(), 27, question.titlePicture, 265);
     Sprite* textBox = panel->add(createTextBox(230), {0, 60});
-    textBox->add(createDialogText(getLocalString(question.textKey), 38, {480, 150}, question.textShadow),
-                 textBox->size().middle());
+    textBox
+        ->add(createDialogText(getLocalString(question.textKey), 38, {480, 150}, question.textShadow),
+              textBox->size().middle())
+        ->setFont(question.textFont);
     panel->add(createPlateButton(question.noPlate, picture::noIcon, [this](Node*) { onNoClick(); }),
                {138, -165});
     panel->add(createPlateButton(question.yesPlate, picture::yesIcon, [this](Node*) { onYesClick(); }),

@@ -8,6 +8,7 @@ protected:
     struct Question {
         const char* titlePicture;
         const char* textKey;
+        const char* textFont;
         engine::Vec2 textShadow;
         const char* yesPlate;
         const char* noPlate;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Stage.h"
 #include "framework/ui/DialogParts.h"
+#include "framework/ui/Fonts.h"
 #include "myad/PlatformDelegate.h"
 
 QuitLayer* QuitLayer::create() {
@@ -12,6 +13,7 @@ QuitLayer* QuitLayer::create() {
 void QuitLayer::initView() {
     ask({.titlePicture = "lan_quit_title.png",
          .textKey = "quit_dialog_desc",
+         .textFont = font::leaving,
          .textShadow = {2, -2},
          .yesPlate = picture::redPlate,
          .noPlate = picture::greenPlate});

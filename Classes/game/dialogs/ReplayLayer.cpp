@@ -3,6 +3,7 @@
 #include "app/Notifications.h"
 #include "engine/core/NotificationCenter.h"
 #include "framework/ui/DialogParts.h"
+#include "framework/ui/Fonts.h"
 #include "myad/PlatformDelegate.h"
 
 ReplayLayer* ReplayLayer::create() {
@@ -12,6 +13,7 @@ ReplayLayer* ReplayLayer::create() {
 void ReplayLayer::initView() {
     ask({.titlePicture = "lan_tips_title.png",
          .textKey = "restart_tip",
+         .textFont = font::system,
          .textShadow = {0, -1},
          .yesPlate = picture::greenPlate,
          .noPlate = picture::redPlate});

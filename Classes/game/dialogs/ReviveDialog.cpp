@@ -45,7 +45,7 @@ ReviveDialog::ReviveDialog() {
 }
 
 void ReviveDialog::initView() {
-    sendEvent(eventName("relive_show"));
+    sendEvent(eventName("relive_show_%d"));
     Node* panel = createFramedPanel(createRootBox(840), 22, "lan_btn_continue.png", 365);
     panel->add(Sprite::create(path("stage.png")), {0, 42});
     panel->add(createScoreLabel(GameData::getInstance()->getCurScoreNum()), {0, 273}, 10);
@@ -139,10 +139,10 @@ void ReviveDialog::onClickRevive() {
     if (!std::exchange(clickable_, false))
         return;
     if (!ads::isVideoReady()) {
-        sendEvent(eventName("relive_show_no_ad"));
-        ads::refuseVideo({.noNetwork = eventName("relive_watch_conectless"),
-                          .noFill = eventName("relive_watch_no_fill"),
-                          .loading = eventName("relive_watch_loading")});
+        sendEvent(eventName("relive_show_no_ad_%d"));
+        ads::refuseVideo({.noNetwork = eventName("relive_watch_conectless_%d"),
+                          .noFill = eventName("relive_watch_no_fill_%d"),
+                          .loading = eventName("relive_watch_loading_%d")});
         return delayTodo(kRefusalLock, [this] { clickable_ = true; });
     }
     setVisible(false);
@@ -151,7 +151,7 @@ void ReviveDialog::onClickRevive() {
                           .cancelled = [this] { onCancelCallback(); },
                           .timedOut = [this] { onTimeOutCallback(); },
                           .failedToShow = [this] { onShowFailed(); }});
-    sendEvent(eventName("relive_yes"));
+    sendEvent(eventName("relive_yes_%d"));
 }
 
 void ReviveDialog::onClickClose() {
@@ -159,19 +159,19 @@ void ReviveDialog::onClickClose() {
         return;
     stopHelpImages();
     answer(dismissCallback_);
-    sendEvent(eventName("relive_ignore"));
+    sendEvent(eventName("relive_ignore_%d"));
     close();
 }
 
 void ReviveDialog::onRewardCallback() {
-    sendEvent(eventName("relive_success"));
+    sendEvent(eventName("relive_success_%d"));
     answer(reviveCallback_);
     close();
 }
 
 void ReviveDialog::onCancelCallback() {
     answer(revivewCancelCallback_);
-    sendEvent(eventName("relive_reward_cancel"));
+    sendEvent(eventName("relive_reward_cancel_%d"));
     close();
 }
 
@@ -191,6 +191,6 @@ void ReviveDialog::answer(const Answer& callback) {
         callback(this);
 }
 
-std::string ReviveDialog::eventName(const char* stem) const {
-    return format("%s_%d", stem, reviveTimes_);
+std::string ReviveDialog::eventName(const char* pattern) const {
+    return format(pattern, reviveTimes_);
 }

@@ -50,7 +50,7 @@ private:
     void onShowFailed();
 
     void answer(const Answer& callback);
-    std::string eventName(const char* stem) const;
+    std::string eventName(const char* pattern) const;
 
     Answer reviveCallback_;
     Answer dismissCallback_;

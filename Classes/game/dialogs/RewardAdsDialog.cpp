@@ -3,6 +3,7 @@
 #include "app/GameData.h"
 #include "app/GameShopData.h"
 #include "app/PowerGrant.h"
+#include "engine/core/Log.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/SystemLabel.h"
 #include "framework/helper/AssetsMgr.h"
@@ -58,11 +59,7 @@ void RewardAdsDialog::initView() {
 }
 
 void RewardAdsDialog::addButtons(Node* panel) {
-    Sprite* caption = Sprite::create("lan_btn_close.png");
-    closeButton_ = MySprite::createEmpty(
-        caption->size(), [this](Node*) { onNoClick(); }, EClickEffect::Scale);
-    panel->add(closeButton_, {0, -460})->add(caption, caption->size().middle());
-
+    closeButton_ = panel->add(createDeclineButton([this](Node*) { onNoClick(); }), {0, -460});
     playButton_ = MySprite::createWithSpriteFrameName(
         path("btn_play.png"), [this](Node*) { onYesClick(); }, EClickEffect::Scale);
     if (!panel->add(playButton_, {0, -262}))
@@ -103,10 +100,10 @@ void RewardAdsDialog::onYesClick() {
 
 void RewardAdsDialog::watchVideo() {
     setButtonsEnabled(false);
-    if (!ads::offerVideo(ads::refusalEvents(eventName("watch"))))
+    if (!ads::offerVideo(ads::refusalEvents(eventName("item_%s_watch"))))
         return delayTodo(kRetryDelay, [this] { setButtonsEnabled(true); });
 
-    sendEvent(eventName("watch_yes"));
+    sendEvent(eventName("item_%s_watch_yes"));
     askedForVideo_ = true;
     const auto fail = [this] {
         if (const Answer callback = std::exchange(failureCallback, nullptr))
@@ -140,7 +137,7 @@ void RewardAdsDialog::buyShopEntry() {
             GameData::getInstance()->addRotateNum(entry.reward(power));
         } else {
             grantPower(power, entry.reward(power));
-            sendEvent(eventName("buy_popup"));
+            sendEvent(eventName("item_%s_buy_popup"));
         }
     }
     GameShopData::getInstance()->countPurchase(entry.ID);
@@ -181,7 +178,7 @@ void RewardAdsDialog::reward() {
         return;
     callback(this);
     if (gain != gainType::Coins)
-        sendEvent(eventName("get"));
+        sendEvent(eventName("item_%s_get"));
 }
 
 // The back key and the shop entries can end the dialog between the payment and the reward.
@@ -197,6 +194,6 @@ void RewardAdsDialog::onOpenShop(Node* sender) {
     engine::create<GameShopLayer>()->show();
 }
 
-std::string RewardAdsDialog::eventName(const char* step) const {
-    return "item_" + logKey_ + "_" + step;
+std::string RewardAdsDialog::eventName(const char* pattern) const {
+    return format(pattern, logKey_.c_str());
 }

@@ -56,7 +56,7 @@ private:
     void onCoinUpdate(float dt);
     void onPurchaseItem();
     void reward();
-    std::string eventName(const char* step) const;
+    std::string eventName(const char* pattern) const;
 
     std::string logKey_ = "default";
     int goodId_ = 0;

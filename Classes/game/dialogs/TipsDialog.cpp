@@ -7,7 +7,9 @@
 #include "framework/helper/LocalString.h"
 #include "framework/helper/MultiLanguageManager.h"
 #include "framework/ui/DialogParts.h"
+#include "framework/ui/Fonts.h"
 #include "framework/ui/Motions.h"
+#include "game/LeaveMode.h"
 #include "myad/Ads.h"
 
 using namespace engine;
@@ -16,11 +18,6 @@ namespace {
 
 float messageSize() {
     return MultiLanguageManager::getInstance()->getCurLanguageType() == Language::German ? 33 : 38;
-}
-
-void leaveModeFor(eSceneType screen) {
-    GameData::getInstance()->setGameMode(eGameMode::Classic);
-    SceneManager::getInstance()->replaceScene(screen, true);
 }
 
 } // namespace
@@ -37,7 +34,8 @@ void TipsDialog::initView() {
     const Vec2 middle = frame->size().middle();
     frame->add(Sprite::create("lan_tips_title.png"), middle + Vec2(0, 240));
     Sprite* textBox = frame->add(createTextBox(230), middle + Vec2(0, 60));
-    textBox->add(createDialogText(message(), messageSize(), {480, 200}, {2, -2}), textBox->size().middle());
+    textBox->add(createDialogText(message(), messageSize(), {480, 200}, {2, -2}), textBox->size().middle())
+        ->setFont(font::leaving);
     frame->add(createPlateButton(picture::greenPlate, picture::yesIcon, [this](Node*) { onOkClick(); }),
                {middle.x - 140, 100});
     frame->add(createPlateButton(picture::redPlate, picture::noIcon, [this](Node*) { onCancelClick(); }),

@@ -11,6 +11,7 @@
 #include "engine/scene/Stage.h"
 #include "framework/ui/AnimateCsb.h"
 #include "framework/ui/LabelAtlasEx.h"
+#include "framework/ui/Motions.h"
 #include "game/dialogs/RewardAdsDialog.h"
 #include "myad/PlatformDelegate.h"
 
@@ -54,7 +55,9 @@ void BasicPowerBtn::onBtnAddClicked() {
         onAddOnePower();
         playAddAnim(1);
     });
-    dialog->failureCallback = [event = "item_" + powerName_ + "_watch_fail"](Object*) { sendEvent(event); };
+    dialog->failureCallback = [event = format("item_%s_watch_fail", powerName_.c_str())](Object*) {
+        sendEvent(event);
+    };
     dialog->show();
 }
 
@@ -98,6 +101,5 @@ void BasicPowerBtn::playAddRotateAnim(int count) {
         return;
     stage().scene()->add(number, countLabel_->worldPosition(), zorder::effect);
     number->setOpacity(0);
-    number->run(
-        sequence(together(moveBy(0.2f, {0, 50}), fadeIn(0.2f)), wait(1.5f), fadeOut(0.3f), removeSelf()));
+    number->run(riseAndFade());
 }
