@@ -14,6 +14,8 @@ using namespace engine;
 namespace {
 
 constexpr char kBurstScene[] = "anim/blast_wood.csb";
+// The burst is drawn for a square of the board, which is half as wide as a level.
+constexpr float kBurstScale = 2;
 constexpr char kCountdownTimer[] = "countdown";
 constexpr float kJitter = 2;
 constexpr float kFirstLevelHeight = 135;
@@ -78,6 +80,7 @@ void do_paly_anim(Node* countdown) {
     if (!burst)
         return;
     countdown->parent()->add(burst, countdown->position() - JigsawLockTime::kDrop);
+    burst->setScale(kBurstScale);
     burst->play(false);
     burst->setAutoRemove();
     AssetsMgr::getInstance()->playEffect(Sound::BreakSnow);

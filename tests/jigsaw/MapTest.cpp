@@ -1,0 +1,216 @@
+#include "MapTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr char kBurst[] = "img/game/block/burst.png";
+
+class JigsawMap : public MapTest {
+protected:
+    using Levels = std::vector<int>;
+
+    Levels ringed() const {
+        Levels levels;
+        for (const Node* ring : findAll("ring"))
+            levels.push_back(ring->parent()->tag());
+        return levels;
+    }
+
+    bool countsDownUnder(int number) const {
+        const Vec2 gap = level(number)->worldPosition() - find("JigsawLockTime")->worldPosition();
+        return std::abs(gap.x) < 0.1f && std::abs(gap.y - 67) < 0.1f;
+    }
+
+    // Positive is toward the later levels. The finger stays beside the road.
+    void scroll(int screens) {
+        for (int i = 0; i < std::abs(screens); ++i)
+            drag({30, screens > 0 ? 1200 : 400}, {30, screens > 0 ? 400 : 1200});
+        wait(1);
+    }
+};
+
+TEST_F(JigsawMap, APlayerReachesTheLockAndOpensOneLevelByWaitingAndOneByAVideo) {
+    openMap(8, 9);
+    tap("btn_paly");
+    ASSERT_EQ(enteredLevel(), 8);
+    solve();
+    tap("btn_continue");
+    waitForScreen(eSceneType::JigsawMap);
+    wait(0.6);
+
+    EXPECT_FALSE(isShown("btn_paly"));
+    EXPECT_EQ(textOf("lockLv"), "9");
+    EXPECT_TRUE(textOf("text").starts_with("Don’t want to wait?"));
+    EXPECT_TRUE(countsDownUnder(9));
+    EXPECT_EQ(ringed(), Levels{});
+    tap(level(9));
+    wait(1);
+    ASSERT_EQ(currentScreen(), eSceneType::JigsawMap);
+
+    waitUntil([&] { return textOf("time") == "0:05"; }, 60);
+    wait(4);
+    EXPECT_TRUE(isShown("btn_watch"));
+    waitFor(kBurst, 3.5);
+    EXPECT_EQ(find(kBurst)->worldPosition(), level(9)->worldPosition());
+    EXPECT_EQ(textOf("time"), "1:00");
+    EXPECT_TRUE(countsDownUnder(10));
+    EXPECT_EQ(ringed(), Levels{9});
+
+    tap("btn_paly");
+    ASSERT_EQ(enteredLevel(), 9);
+    solve();
+    tap("btn_continue");
+    waitForScreen(eSceneType::JigsawMap);
+    wait(0.6);
+    answer("isRewardedAdLoaded", true);
+    tap("btn_watch");
+    EXPECT_EQ(countCalls("showRewardedAd"), 1);
+    report("onRewardedAdCompleteed");
+    waitFor(kBurst, 1);
+    EXPECT_EQ(countEvents("jigsaw_reward_ad_succeed"), 1);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 11);
+    EXPECT_EQ(textOf("time"), "1:00");
+    EXPECT_TRUE(countsDownUnder(11));
+    EXPECT_EQ(ringed(), Levels{10});
+    tap(level(10));
+    EXPECT_EQ(enteredLevel(), 10);
+    EXPECT_EQ(missing(), Texts{});
+}
+
+TEST_F(JigsawMap, OnlyReachedLevelsAreSelectedAndASecondTapPlays) {
+    openMap(9, 9);
+    tap(level(10));
+    EXPECT_TRUE(isShown("btn_watch"));
+
+    // A shaking finger still taps; a drag does not.
+    const Vec2 eight = level(8)->worldPosition();
+    down(eight);
+    for (int step = 1; step <= 15; ++step)
+        move(eight + Vec2(0, 1.5f * step));
+    up(eight + Vec2(0, 22.5f));
+    frames(2);
+    EXPECT_EQ(ringed(), Levels{8});
+    EXPECT_FALSE(isShown("btn_watch") || isShown("text_panel") || isShown("btn_light"));
+    drag(eight, eight + Vec2(0, 50));
+    wait(1);
+    ASSERT_EQ(currentScreen(), eSceneType::JigsawMap);
+
+    tap(level(8));
+    EXPECT_EQ(enteredLevel(), 8);
+}
+
+TEST_F(JigsawMap, NoVideoOrACancelledOneLeavesTheLevelLocked) {
+    openMap(9, 9);
+    tap("btn_watch");
+    EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(countCalls("showRewardedAd"), 0);
+
+    answer("isRewardedAdLoaded", true);
+    for (const char* outcome : {"onRewardedAdCanceled", "onRewardAdsFailShow"}) {
+        tap("btn_watch");
+        report(outcome);
+        wait(1);
+    }
+    EXPECT_EQ(countEvents("jigsaw_reward_watch"), 3);
+    EXPECT_EQ(countEvents("jigsaw_reward_ad_fail"), 2);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 9);
+    EXPECT_TRUE(isShown("btn_watch"));
+}
+
+TEST_F(JigsawMap, AWaitThatEndsDuringTheVideoDoesNotLetALevelBeSkipped) {
+    openMap(9, 9);
+    answer("isRewardedAdLoaded", true);
+    tap("btn_watch");
+    skip(61);
+    wait(1.1);
+    report("onRewardedAdCompleteed");
+    wait(1);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 11);
+    EXPECT_EQ(ringed(), Levels{9});
+    tap(level(9));
+    EXPECT_EQ(enteredLevel(), 9);
+}
+
+TEST_F(JigsawMap, TheWaitGoesOnOutOfSightAndEndsFourLevelsAhead) {
+    openMap(9, 9);
+    scroll(4);
+    EXPECT_FALSE(isShown("JigsawLockTime"));
+    skip(61);
+    wait(1.1);
+    EXPECT_TRUE(isShown("btn_paly"));
+    EXPECT_FALSE(isShown(kBurst) || isShown("JigsawLockTime"));
+    EXPECT_EQ(ringed(), Levels{});
+
+    scroll(-4);
+    EXPECT_TRUE(countsDownUnder(10));
+    EXPECT_EQ(ringed(), Levels{9});
+    skip(3600);
+    wait(1.1);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 13);
+    EXPECT_FALSE(isShown("JigsawLockTime"));
+}
+
+TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {
+    const auto count = [&](const std::string& look) {
+        return findAll("img/jigsaw_map/" + look + "_left.png").size() +
+               findAll("img/jigsaw_map/" + look + "_right.png").size();
+    };
+    openMap(3, 9);
+    EXPECT_EQ(count("road"), 1u);
+    EXPECT_EQ(findAll("img/jigsaw_map/road_lit_left.png").size(), 1u);
+    EXPECT_EQ(findAll("passed").size(), 2u);
+    EXPECT_TRUE(isShown("img/ikon/img_01.png") && isShown("img/ikon/img_04.png"));
+
+    scroll(9);
+    EXPECT_EQ(count("road") + count("road_lit") + findAll("passed").size(), 0u);
+    EXPECT_EQ(count("track"), 4 * findAll("JigsawMapItem").size() - 1);
+    EXPECT_TRUE(isShown("img/ikon/img_20.png"));
+}
+
+TEST_F(JigsawMap, WithEveryLevelDoneTheLastIsSelected) {
+    openMap(kLevels + 1, kLevels + 1);
+    EXPECT_EQ(ringed(), Levels{kLevels});
+    tap("btn_paly");
+    EXPECT_EQ(enteredLevel(), kLevels);
+}
+
+TEST_F(JigsawMap, TheCoinGiftTheBackKeyAndTheWayHome) {
+    answer("isRewardedAdLoaded", true);
+    openMap(1, 9);
+    tap("btn_add");
+    wait(0.6);
+    back();
+    wait(0.6);
+    EXPECT_FALSE(isShown("WatchAdmobLayer") || isShown("QuitLayer"));
+    back();
+    EXPECT_TRUE(isShown("QuitLayer"));
+    back();
+    wait(0.6);
+
+    tap("btn_add");
+    wait(0.6);
+    tap("btn_watch");
+    report("onRewardedAdCompleteed");
+    wait(3);
+    EXPECT_EQ(textOf("coin_num"), "130");
+
+    tap("btn_home");
+    waitForScreen(eSceneType::Home);
+}
+
+TEST_F(JigsawMap, WhoeverHasSeenTheMapIsNotCompensatedForItsLevels) {
+    put("JigsawRecordLevel", 5);
+    startAtHome();
+    wait(1);
+    put("jigsaw_compensate", true);
+    tap("btn_jigsaw");
+    waitForScreen(eSceneType::JigsawMap);
+    wait(0.5);
+    tap("btn_home");
+    waitForScreen(eSceneType::Home);
+    wait(2);
+    EXPECT_FALSE(isShown("WatchAdmobLayer"));
+}
+
+} // namespace

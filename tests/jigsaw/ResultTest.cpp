@@ -1,0 +1,71 @@
+#include "MapTest.h"
+
+using namespace engine;
+
+namespace {
+
+class JigsawResult : public MapTest {
+protected:
+    float chapterBar() const { return find("JigsawGameOver")->find("progress/bar")->width(); }
+    bool showsMark(int place) const {
+        return find("JigsawGameOver")->find("progress")->getChildByTag(100 + place)->isVisible();
+    }
+};
+
+TEST_F(JigsawResult, PaysOnceAdvancesTheChapterAndTakesTouchesWhenItsAnimationIsOver) {
+    put("JigsawRecordLevel", 5);
+    player.open(5);
+    player.solve();
+    waitFor("JigsawGameOver");
+    EXPECT_EQ(stored("JigsawRecordLevel"), 6);
+    EXPECT_EQ(stored("userCoin"), 100);
+    EXPECT_FALSE(showsMark(1));
+
+    wait(1.4);
+    tap("btn_continue");
+    EXPECT_EQ(stored("userCoin"), 105);
+    EXPECT_EQ(textOf("text"), "100");
+    wait(4);
+    EXPECT_EQ(textOf("text"), "105");
+    EXPECT_EQ(countEvents("jigsawScene_SM_coinCount_5"), 1);
+    EXPECT_EQ(chapterBar(), 82);
+    EXPECT_TRUE(showsMark(1));
+
+    const Rect board = find("JigsawGameBoard")->worldBox();
+    EXPECT_NEAR(std::max(board.width, board.height), 300, 0.1);
+    EXPECT_NEAR(board.x + board.width / 2, screenSize().width / 2, 0.1);
+
+    tap("btn_continue");
+    EXPECT_EQ(currentScreen(), eSceneType::JigsawGame) << "without the loading view";
+    EXPECT_EQ(enteredLevel(), 6);
+    EXPECT_EQ(missing(), Texts{});
+}
+
+TEST_F(JigsawResult, AReplayAndAChaptersLastLevelPayButLeaveTheBar) {
+    put("JigsawRecordLevel", 8);
+    for (const int number : {5, 8}) {
+        player.open(number);
+        solve();
+        EXPECT_EQ(chapterBar(), 246) << number;
+    }
+    EXPECT_EQ(stored("userCoin"), 110);
+    EXPECT_EQ(stored("JigsawRecordLevel"), 9);
+}
+
+TEST_F(JigsawResult, SharesAndLeadsBackToTheMapReportingTheTutorial) {
+    player.open(1);
+    wait(1.5);
+    tap("lan_skip.png");
+    wait(0.5);
+    solve();
+    forget();
+    tap("btn_share");
+    EXPECT_EQ(countCalls("doShareText"), 1);
+    tap("btn_back");
+    EXPECT_EQ(events(), (Texts{"jigsawScene_SM__shareBtn_click", "jigsawScene_SM__shareBtn_level_1",
+                               "jigsaw_novice_level1_SM_share", "jigsawScene_SM__backBtn_click",
+                               "jigsawScene_SM__backBtn_level_1", "jigsaw_novice_level1_SM_back"}));
+    waitForScreen(eSceneType::JigsawMap);
+}
+
+} // namespace
