@@ -16,6 +16,7 @@ bool MainScene::init() {
     addChild(topNode_, zorder::touchGuard);
 
     TouchListener* guard = topNode_->addTouchListener();
+    guard->onlooker = true;
     guard->began = [this](Touch& touch) { return onTouchBegan(touch); };
     guard->ended = guard->cancelled = [this](Touch&) { onTouchEnded(); };
     observe(notice::touchEnabled, &MainScene::onTouchEnabled);

@@ -110,12 +110,15 @@ void InputRouter::follow(TouchPhase phase, int finger, Vec2 location) {
 
 void InputRouter::handOver(Contact& contact, const Receiver<TouchListener>& taker) {
     const TouchListener* winner = taker.listener;
+    std::vector<Receiver<TouchListener>> rivals;
+    for (const auto& claimant : std::exchange(contact.claimants, {}))
+        if (const TouchListener* listener = claimant.get())
+            (listener == winner || listener->onlooker ? contact.claimants : rivals).push_back(claimant);
+
     Touch lost = contact.touch;
-    for (const auto& claimant : std::exchange(contact.claimants, {taker})) {
-        TouchListener* listener = claimant.get();
-        if (listener && listener != winner && listener->cancelled)
+    for (const auto& rival : rivals)
+        if (TouchListener* listener = rival.get(); listener && listener->cancelled)
             listener->cancelled(lost);
-    }
 }
 
 } // namespace engine

@@ -24,7 +24,7 @@ struct Touch {
     Vec2 delta() const { return location - previous; }
     // Keeps this one event from the listeners that have not had it yet.
     void stopPropagation() { stopped = true; }
-    // As it begins or moves: takes the whole touch for this listener, and cancels it for all others.
+    // As it begins or moves: takes the whole touch for this listener, and cancels it for its rivals.
     void seize() { seized = true; }
 };
 
@@ -39,6 +39,8 @@ struct TouchListener : Object {
     bool enabled = true;
     // Has its turn before the listeners of its node's children, instead of among them.
     bool aheadOfChildren = false;
+    // Is nobody's rival: it follows a touch to its real end, whoever seizes it.
+    bool onlooker = false;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/widgets/ScrollView.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/ui/BasicDialog.h"
 #include "support/GameTest.h"
@@ -70,6 +71,22 @@ TEST_F(NavigationTest, OnlyTheFirstFingerReachesTheGameAlsoAfterTheSceneWasClear
                                                "start_out_timer", "start_out_timer"}));
     down({100, 100}, 1);
     EXPECT_EQ(heard, (Texts{"stop_light", "touch_begin", "finger 1"}));
+}
+
+TEST_F(NavigationTest, AFingerThatScrollsStillKeepsASecondOneOut) {
+    auto* list = stage().scene()->add(ScrollView::create({400, 400}), {});
+    list->setAnchor({0, 0});
+    list->setInnerSize({400, 2000});
+    listen();
+    down({100, 100}, 0);
+    move({100, 200}, 0);
+    ASSERT_TRUE(list->isScrolling());
+    heard.clear();
+
+    down({600, 600}, 1);
+    up({600, 600}, 1);
+    up({100, 200}, 0);
+    EXPECT_EQ(heard, (Texts{"start_out_timer", "start_out_timer"}));
 }
 
 TEST_F(NavigationTest, TouchesCanBeBlockedAndAllowedAgain) {
