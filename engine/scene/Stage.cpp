@@ -24,7 +24,7 @@ namespace {
 constexpr float kLongestStep = 0.1f;
 
 void saveToDisk() {
-    store().flush();
+    store().save();
     files().sync();
 }
 

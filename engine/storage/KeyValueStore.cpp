@@ -96,7 +96,7 @@ void KeyValueStore::remove(std::string_view key) {
 
 void KeyValueStore::clear() {
     values_.clear();
-    changed_ = false;
+    changed_ = writeFailed_ = false;
     files_.remove(kFileName);
 }
 
@@ -110,7 +110,12 @@ void KeyValueStore::flush() {
     std::string text = format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%s>\n", kRoot);
     for (const auto& [key, value] : values_)
         text += entryLine(key, value);
-    files_.write(kFileName, text + format("</%s>\n", kRoot));
+    writeFailed_ = !files_.write(kFileName, text + format("</%s>\n", kRoot));
+}
+
+void KeyValueStore::save() {
+    changed_ |= writeFailed_;
+    flush();
 }
 
 // A damaged entry loses only itself.

@@ -22,7 +22,7 @@ public:
     static constexpr const char* kSetAsideEnding = ".unreadable";
 
     KeyValueStore();
-    ~KeyValueStore() { flush(); }
+    ~KeyValueStore() { save(); }
 
     // A value of another type counts as absent.
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -43,6 +43,8 @@ public:
     std::string filePath() const;
     // Writes the file if anything has changed. After a failure the next change tries again.
     void flush();
+    // For when there may be no next change: also tries again what has failed.
+    void save();
 
 private:
     template <class T>
@@ -53,6 +55,7 @@ private:
     Files& files_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool writeFailed_ = false;
 };
 
 KeyValueStore& store();

@@ -1,5 +1,6 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include "engine/storage/Files.h"
 #include "support/StorageTest.h"
 
 #include <climits>
@@ -41,6 +42,17 @@ TEST_F(KeyValueStoreTest, OnlyAFlushAfterAChangeWrites) {
     store().setInt("coins", 5);
     store().flush();
     EXPECT_FALSE(data.has(kFile));
+}
+
+TEST_F(KeyValueStoreTest, AWriteThatFailedIsTriedAgainAtTheEndOfTheRun) {
+    data.write(kFile + ".tmp/obstacle", "");
+    store().setInt("coins", 5);
+    store().flush();
+    ASSERT_FALSE(data.has(kFile));
+
+    files().removeFolder(kFile + ".tmp");
+    restart();
+    EXPECT_EQ(store().getInt("coins"), 5);
 }
 
 TEST_F(KeyValueStoreTest, NothingComesBackAfterAClear) {
