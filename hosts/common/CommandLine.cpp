@@ -56,7 +56,7 @@ std::optional<Size> CommandLine::screenSize() const {
 std::string CommandLine::assetsFolder() const {
     const std::string folder = value("--assets").value_or(assetsOfProgram());
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error) || std::filesystem::is_empty(folder, error))
+    if (!std::filesystem::is_directory(folder + "/textures", error))
         throw std::runtime_error("no assets in " + folder + "; ./play builds them");
     return folder;
 }

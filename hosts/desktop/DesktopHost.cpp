@@ -82,7 +82,7 @@ void DesktopHost::launch() {
 void DesktopHost::frame(float dt) {
     if (standIn_->coversGame())
         cancelTouch();
-    standIn_->step(dt);
+    standIn_->step();
     stage().step(dt);
     stage().draw();
     window_.present();

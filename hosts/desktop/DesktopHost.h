@@ -17,7 +17,7 @@ class Application;
 
 namespace desktop {
 
-class StandIn;
+class DesktopJava;
 
 class DesktopHost {
 public:
@@ -47,7 +47,7 @@ private:
     Setup setup_;
     std::unique_ptr<engine::Application> application_;
     Window window_;
-    std::unique_ptr<StandIn> standIn_;
+    std::unique_ptr<DesktopJava> standIn_;
     bool touching_ = false;
     bool backHeld_ = false;
     bool minimised_ = false;

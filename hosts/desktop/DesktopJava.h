@@ -3,24 +3,27 @@
 #pragma once
 
 #include "desktop/Browser.h"
-#include "desktop/StandIn.h"
 #include "engine/core/Object.h"
+#include "engine/java/JavaTable.h"
 
 namespace desktop {
 
 class Toast;
 class VideoCard;
 
-class DesktopJava : public StandIn {
+class DesktopJava : public engine::JavaTable {
 public:
     // Puts a text on the clipboard; false when it cannot.
     using Clipboard = std::function<bool(const std::string&)>;
 
+    // The folders must be set.
     explicit DesktopJava(Clipboard clipboard);
 
-    void step(float) override { browser_.collectFinished(); }
-    bool coversGame() const override;
-    void back() override;
+    // Before each of the game's frames.
+    void step() { browser_.collectFinished(); }
+    // While the video card covers the game, the game gets no input, and the back key comes here.
+    bool coversGame() const;
+    void back();
 
 private:
     void answerDevice();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -21,6 +22,19 @@ namespace {
 constexpr double kLongestWait = 24 * 60 * 60;
 constexpr double kLongestSkip = 100 * 366 * kLongestWait;
 constexpr int kLastFinger = 99;
+
+// JSON is UTF-8, and a damaged save or a mistyped command need not be.
+std::string asUtf8(const std::string& text) {
+    std::string valid;
+    for (std::size_t at = 0; at < text.size();) {
+        rapidjson::MemoryStream rest(text.data() + at, text.size() - at);
+        unsigned character = 0;
+        const bool whole = rapidjson::UTF8<>::Decode(rest, &character);
+        valid += whole ? text.substr(at, rest.Tell()) : "\uFFFD";
+        at += whole ? rest.Tell() : 1;
+    }
+    return valid;
+}
 
 // One JSON object, written member by member.
 class Answer {
@@ -45,7 +59,7 @@ private:
     void write(std::monostate) { writer_.Null(); }
     void write(bool value) { writer_.Bool(value); }
     void write(std::integral auto value) { writer_.Int64(value); }
-    void write(const std::string& value) { writer_.String(value); }
+    void write(const std::string& value) { writer_.String(asUtf8(value)); }
     void write(const Rect& box) { write(std::vector{box.x, box.y, box.width, box.height}); }
 
     void write(float value) {

@@ -14,6 +14,7 @@ TEST(ProgramsTest, WhatIsWrongIsSaidInOneLine) {
         {"./plankor --size 720x", "--size"},
         {"./plankor --size=0x100", "--size"},
         {"./plankor --assets $HOME", "no assets"},
+        {"./plankor --assets .", "no assets"},
         {"./plankor", "no display"},
         {"DISPLAY=/no/such:0 ./plankor", "cannot open the display"},
         {"SDL_VIDEODRIVER=offscreen ./plankor --data /proc/plankor", "cannot write"},

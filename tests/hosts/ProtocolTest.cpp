@@ -91,6 +91,11 @@ TEST_F(ProtocolTest, OnlyTheStoreAndTheAnswersWorkBeforeTheStart) {
     EXPECT_EQ(send("get other"), R"({"ok":true,"value":null})");
 }
 
+TEST_F(ProtocolTest, AnAnswerIsUtf8WhateverTheGameHolds) {
+    put("damaged", std::string("ö\xff😀\xe6\x97"));
+    EXPECT_EQ(send("get damaged"), "{\"ok\":true,\"value\":\"ö\uFFFD😀\uFFFD\uFFFD\"}");
+}
+
 TEST_F(ProtocolTest, WaitingRunsFramesAndSkippingOnlyMovesTheClock) {
     int framesRun = 0;
     scene()->every(0, "count", [&](float) { ++framesRun; });
