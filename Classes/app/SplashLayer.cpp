@@ -152,7 +152,7 @@ void SplashLayer::updateProgress(int percent) {
     if (percent < 100)
         return progressBar_->setPercent(static_cast<float>(percent));
     askForReviewIfDue();
-    CPlatformDelegate::getInstance()->doEventFormat("open_at_%02d", Clock::localNow().tm_hour);
+    CPlatformDelegate::getInstance()->doEventFormat("open_at_%02ld", long{Clock::localNow().tm_hour});
     enterNextScene();
 }
 

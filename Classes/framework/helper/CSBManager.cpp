@@ -19,14 +19,16 @@ CSBManager* CSBManager::getInstance() {
 
 const Bytes& CSBManager::getData(const std::string& path) {
     static const Bytes none;
-    return files_.contains(path) || loadData(path) ? files_[path] : none;
+    if (files_.contains(path) || loadData(path))
+        return files_[path];
+    logFailedCheck("Classes/framework/helper/CSBManager");
+    return none;
 }
 
 bool CSBManager::loadData(const std::string& path) {
     Bytes bytes = files().readBytes(path);
     if (bytes.empty()) {
         logError("CSBManager::getData - failed read file: %s", path.c_str());
-        logFailedCheck();
         reportMissing(path);
         return false;
     }
