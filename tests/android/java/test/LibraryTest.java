@@ -18,6 +18,8 @@ public final class LibraryTest {
     private static final int WIDTH = 90;
     private static final int HEIGHT = 180;
     static final String BEYOND_THE_BMP = "bl\u00f6ck\ud83e\udde9";
+    private static final int ACTION_DOWN = 0;
+    private static final int ACTION_UP = 1;
     private static final int KEY_BACK = 4;
     private static final int KEY_VOLUME_UP = 24;
 
@@ -35,6 +37,7 @@ public final class LibraryTest {
             startsAndCallsJava();
             reportsOfOtherThreadsWaitForTheFrame();
             textSurvivesBothWays();
+            touchesAndKeysReachTheGame();
             followsTheLifeCycle();
             startsAgainInTheSameProcess();
             drawsIntoANewSurface();
@@ -100,14 +103,33 @@ public final class LibraryTest {
         expectCall("doEventAdjust[" + BEYOND_THE_BMP + "]");
     }
 
-    private static void followsTheLifeCycle() throws Exception {
-        EngineRenderer.touch(0, 0, 1, 1);
-        EngineRenderer.touch(2, 0, 2, 2);
+    /** The pause button is near the top right, and Java counts pixels from the top. */
+    private static void touchesAndKeysReachTheGame() {
+        final float x = 0.89f * WIDTH;
+        final float y = 0.11f * HEIGHT;
+        int undimmed = Surface.colorAt(1, 1);
+        Recorder.calls.clear();
+        EngineRenderer.touch(ACTION_DOWN, 0, x, y);
         EngineRenderer.focusLost();
+        EngineRenderer.touch(ACTION_UP, 0, x, y);
+        play(0.3);
+        expect(!Recorder.calls.contains("doEventByName[pauseScene]"), "a touch outlasted the focus");
+
+        EngineRenderer.touch(ACTION_DOWN, 0, x, y);
+        EngineRenderer.touch(ACTION_UP, 0, x, y);
+        play(0.5);
+        expectCall("doEventByName[pauseScene]");
+        expect(Surface.colorAt(1, 1) != undimmed, "the dialog did not open");
+
         EngineRenderer.typeText(null);
         expect(!EngineRenderer.key(KEY_VOLUME_UP, true), "the game took the volume key");
-        expect(EngineRenderer.key(KEY_BACK, true), "the game left the back key");
+        EngineRenderer.key(KEY_BACK, true);
+        expect(EngineRenderer.key(KEY_BACK, false), "the game left the back key");
+        play(0.3);
+        expect(Surface.colorAt(1, 1) == undimmed, "the back key did not close the dialog");
+    }
 
+    private static void followsTheLifeCycle() throws Exception {
         EngineRenderer.pause();
         expect(Files.readString(data.resolve("preferences.xml")).contains("play_time\" value=\"-1\""),
                "the store was not saved");
