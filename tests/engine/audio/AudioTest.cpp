@@ -6,6 +6,7 @@
 
 #include "support/StorageTest.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 using namespace engine;
@@ -31,7 +32,11 @@ protected:
 
     bool openDevice(const char* driver) {
         setenv("SDL_AUDIODRIVER", driver, true);
-        return mixer().open();
+        const bool opened = mixer().open();
+        // SDL_mixer marks a pause with its time, so one in the very first millisecond does not count.
+        while (SDL_GetTicks() == 0)
+            SDL_Delay(1);
+        return opened;
     }
 };
 
