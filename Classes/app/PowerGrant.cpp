@@ -11,7 +11,9 @@ void grantPower(RewardItem power, int count) {
     case RewardItem::Refresh:
         data->addRefreshNum(count);
         return addToStoredCounter(storekey::todayRefreshGetCount, count);
-    case RewardItem::Bomb: data->addBombNum(count); return addToStoredCounter(storekey::todayBombGetCount, count);
+    case RewardItem::Bomb:
+        data->addBombNum(count);
+        return addToStoredCounter(storekey::todayBombGetCount, count);
     case RewardItem::Coins: return;
     }
 }
