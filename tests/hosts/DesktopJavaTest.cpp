@@ -111,6 +111,18 @@ TEST_F(DesktopJavaTest, OnlyAWebAddressReachesTheBrowserAndNoShellReadsIt) {
     EXPECT_EQ(data.read("opened"), address + '|');
 }
 
+TEST_F(DesktopJavaTest, AnEventIsOfferedWithNoSetUp) {
+    put("LuckySpin_last_day", 99991231);
+    startOnDesktop();
+    waitFor("ActivityEnterDialog");
+    wait(1);
+    tap("btn_play");
+    waitForScreen(eSceneType::EventMap);
+    tap("btn_play");
+    waitFor("ActivityGameTopNode");
+    EXPECT_THAT(missing(), testing::IsEmpty());
+}
+
 TEST_F(DesktopJavaTest, TheBuiltInEventsTakeAMonthEachUnlessTheFileNamesOne) {
     const auto eventOn = [this](int year, int month, int day) {
         setDate(year, month, day);

@@ -1,0 +1,314 @@
+#include "map/EventMapTest.h"
+
+#include "activity/ActivityConfigMgr.h"
+#include "bot/Bot.h"
+#include "engine/render/FrameCache.h"
+#include "engine/storage/Files.h"
+#include "framework/helper/MultiLanguageManager.h"
+#include "framework/ui/MyProgressTimer.h"
+#include "pack/Packs.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// Each is won by its first piece.
+std::string easyLevels(int count) {
+    std::string records;
+    for (std::int16_t level = 1; level <= count; ++level) {
+        const Bytes record = ActivityConfigInfo{.level = level, .scoreGoal = 10}.record();
+        records.append(record.begin(), record.end());
+    }
+    return records;
+}
+
+class EventMap : public EventMapTest {
+public:
+    void winFromTheMap() {
+        tap("btn_play");
+        waitForScreen(eSceneType::Game);
+        wait(4);
+        ASSERT_TRUE(bot::Bot(*this).playToEnd().won());
+        waitFor("ActivityOverDialog");
+        wait(2);
+        tap("btn_play");
+        waitForScreen(eSceneType::EventMap);
+    }
+
+    // From the top, each as its pictures.
+    std::vector<Texts> shelves() const {
+        std::vector<Node*> found = findAll("cell_bg");
+        std::ranges::sort(found, std::greater(), [](const Node* shelf) { return shelf->worldPosition().y; });
+        std::vector<Texts> rows;
+        for (const Node* shelf : found) {
+            Texts& row = rows.emplace_back();
+            for (const Node* part : shelf->children())
+                if (part->isVisible() && !part->name().empty())
+                    row.push_back(part->pictureName());
+        }
+        return rows;
+    }
+
+    // Event 7 needs a pack, which is fetched when a game ends.
+    void receivePack(const ZipEntries& entries) {
+        HttpsServer server;
+        server.serve("/Plankor/7-1.zip", {.body = zipOf(entries)});
+        writeServerSettings(data, server.url(), server.certificate());
+        announce(7);
+        startAtHome();
+        EXPECT_TRUE(isShown("btn_events_lock"));
+        ActivityConfigMgr::getInstance()->download();
+        waitForThread([this] { return isShown("btn_events"); });
+        EXPECT_EQ(countEvents("e_event_unzip_success"), 1);
+        openScreen(eSceneType::Home);
+        waitFor("ActivityEnterDialog");
+        wait(1);
+    }
+};
+
+} // namespace
+
+TEST_F(EventMap, TheAnnouncementLeadsToTheMapAndItsGuide) {
+    startInEvent(3, 1);
+    waitFor("activity/pop_img3.png");
+    wait(1);
+    tap("btn_play");
+    waitForScreen(eSceneType::EventMap);
+    EXPECT_TRUE(isShown("lan_event3_title_english.png") && isShown("map_3_1.png"));
+    EXPECT_EQ(textOf("time"), "26d 11h");
+
+    tap("btn_help");
+    wait(1);
+    std::set<std::string> pages;
+    tap("btn_front");
+    for (int page = 1; page <= 4; ++page) {
+        EXPECT_EQ(find("select_spot")->x(), find(format("tutorial_%d", page))->x());
+        EXPECT_EQ(find<Widget>("btn_front")->isEnabled(), page > 1);
+        EXPECT_EQ(find<Widget>("btn_next")->isEnabled(), page < 4);
+        EXPECT_EQ(find("AniNode")->childCount(), 1u);
+        wait(6);
+        EXPECT_TRUE(find("AniNode")->childAt(0)->hasActions());
+        pages.insert(textOf("describe"));
+        tap("btn_next");
+    }
+    EXPECT_EQ(pages.size(), 4u);
+    EXPECT_EQ(find("select_spot")->x(), find("tutorial_4")->x());
+    tap("btn_front");
+    EXPECT_EQ(find("select_spot")->x(), find("tutorial_3")->x());
+    EXPECT_EQ(countEvents("activity_level_guide_open"), 1);
+
+    tap("btn_close");
+    tap("btn_back");
+    waitForScreen(eSceneType::Home);
+    EXPECT_THAT(missing(), IsEmpty());
+}
+
+TEST_F(EventMap, EveryLevelShowsItsKindAndStateHoweverItsCellWasUsedBefore) {
+    openMap(2, 26);
+    EXPECT_NEAR(itemOf(26).point->worldPosition().y, find<ActivityHomeMap>()->height() / 2, 120);
+    EXPECT_TRUE(itemOf(26).point->hasActions());
+
+    const std::pair<int, const char*> looks[] = {
+        {26, "level_sz_now 26 lit"}, {25, "level_point_finish 25 lit"}, {27, "level_point_new 27"},
+        {12, "badge_2002 lit"},      {42, "level_sz_new 42"},           {18, "level_box_open lit"},
+        {80, "level_box_close"},     {2, "badge_2001 lit"},             {48, "level_box_close"}};
+    for (const auto& [level, look] : looks) {
+        find<ActivityHomeMap>()->centerOn(level);
+        EXPECT_EQ(lookOf(level), look);
+        EXPECT_EQ(itemOf(level).point->hasActions(), level == 26) << level;
+        EXPECT_EQ(findAll("badgeNodeBg").size(), look[0] == 'b' ? 1u : 0u) << level;
+    }
+}
+
+TEST_F(EventMap, AWonBadgeLandsOnItsPointAndTheRoadRunsOn) {
+    data.write("activity/event_4.bin", easyLevels(14));
+    openMap(4, 12);
+    winFromTheMap();
+    EXPECT_EQ(lookOf(12), "level_sz_now 12 lit");
+    EXPECT_EQ(lookOf(13), "level_point_new 13");
+
+    const Weak<Node> flying = find("badge_4002.png");
+    wait(2);
+    const Vec2 offset = find<ActivityHomeMap>()->offset();
+    drag({360, 400}, {360, 1200}, 0.05);
+    EXPECT_EQ(find<ActivityHomeMap>()->offset(), offset);
+    waitFor("MyProgressTimer");
+    EXPECT_EQ(flying->worldPosition(), itemOf(12).point->worldPosition());
+    EXPECT_EQ(lookOf(12), "badge_4002 lit");
+
+    wait(0.75);
+    EXPECT_NEAR(find<MyProgressTimer>()->percent(), 50, 3);
+    waitUntilGone("MyProgressTimer");
+    EXPECT_EQ(lookOf(13), "level_point_now 13 lit");
+    EXPECT_EQ(findAll("badge_4002.png").size(), 1u);
+    drag({360, 400}, {360, 600});
+    EXPECT_NE(find<ActivityHomeMap>()->offset(), offset);
+}
+
+TEST_F(EventMap, ABoxPaysOnce) {
+    data.write("activity/event_1.bin", easyLevels(20));
+    openMap(1, 18);
+    winFromTheMap();
+    EXPECT_EQ(store().getInt("userCoin"), 150);
+    EXPECT_EQ(lookOf(18), "level_box_close lit");
+
+    forget();
+    tap("btn_back");
+    wait(3);
+    EXPECT_EQ(textOf("num"), "-150");
+    EXPECT_EQ(find("num")->shownOpacity(), 255);
+    EXPECT_THAT(sounds(), ElementsAre("audio/box_open.mp3"));
+    wait(3);
+    EXPECT_EQ(lookOf(18), "level_box_open lit");
+    EXPECT_EQ(lookOf(19), "level_point_now 19 lit");
+
+    openScreen(eSceneType::EventMap);
+    EXPECT_FALSE(isShown("num"));
+    EXPECT_EQ(store().getInt("userCoin"), 150);
+    EXPECT_THAT(missing(), IsEmpty());
+}
+
+TEST_F(EventMap, TheLastBoxEndsTheEvent) {
+    openMapAfterWinning(5, 80);
+    EXPECT_FALSE(isShown("btn_play"));
+    waitUntilGone("num");
+    EXPECT_FALSE(isShown("MyProgressTimer"));
+    EXPECT_EQ(lookOf(80), "level_box_open lit");
+    EXPECT_EQ(store().getInt("userCoin"), 500);
+}
+
+// The light is cut from the road's picture by rules of its own, so only pixels tell that the two agree.
+TEST_F(EventMap, TheRunningLightEndsExactlyOnTheLitRoad) {
+    for (const int level : {8, 9, 10, 11}) {
+        openMapAfterWinning(1, level);
+        auto* light = find<MyProgressTimer>();
+        light->stopAllActions();
+        light->setPercentage(100);
+        const Screenshot running = screenshot();
+        light->setVisible(false);
+        const Rect road = itemOf(level + 1).path->worldBox();
+        EXPECT_GT(screenshot().difference(running, road), 0.05) << level;
+        itemOf(level + 1).path->setVisible(true);
+        EXPECT_LT(screenshot().difference(running), 0.0002) << level;
+        stop();
+    }
+}
+
+TEST_F(EventMap, TheCollectionHasAShelfForEachEventAndLeavesTheMapAsItWas) {
+    // Event 8 was played with the pack of event 5, and event 4 left before its first badge.
+    put("activity_history_data", "1170-4402-8513");
+    openMap(2, 3);
+    drag({360, 900}, {360, 500});
+    const Vec2 offset = find<ActivityHomeMap>()->offset();
+
+    tap("btn_badge");
+    EXPECT_FALSE(isShown("ActivityHomeLayer"));
+    EXPECT_THAT(shelves(),
+                ElementsAre(ElementsAre("lan_event2_badge_english.png", "badge_time_2.png", "badge_2001.png"),
+                            ElementsAre("lan_event5_badge_english.png", "badge_5001.png", "badge_5002.png"),
+                            ElementsAre("lan_event1_badge_english.png", "badge_time_1.png", "badge_1001.png", "badge_1002.png",
+                                        "badge_1003.png", "badge_1004.png", "badge_1005.png")));
+    EXPECT_EQ(countEvents("activity_level_collection_open"), 1);
+
+    tap("btn_close");
+    EXPECT_EQ(find<ActivityHomeMap>()->offset(), offset);
+    EXPECT_TRUE(engine::frames().hasSheet("activity/badge_2.plist"));
+    EXPECT_FALSE(engine::frames().hasSheet("activity/badge_1.plist") || engine::frames().hasSheet("activity/lang_badge_5.plist"));
+    EXPECT_THAT(missing(), IsEmpty());
+}
+
+TEST_F(EventMap, InArabicTheValuesStandLeftOfTheirCaptions) {
+    answer("getCurrentLanguage", "ar");
+    openMap(1, 64);
+    EXPECT_TRUE(isShown("lan_event1_title_arabic.png"));
+    for (const char* name : {"level", "time"}) {
+        const Node* value = find(name);
+        EXPECT_LT(value->box().right(), value->parent()->find("lang")->box().x) << name;
+    }
+}
+
+TEST_F(EventMap, EveryBuiltInEventHasAllItsPictures) {
+    start();
+    for (int event = 1; event <= 5; ++event) {
+        Texts pictures{format("activity/home_img_%d.png", event), format("activity/pop_img%d.png", event),
+                       format("badge_time_%d.png", event)};
+        for (const char* sheet : {"badge", "picture", "lang_title", "lang_badge"})
+            engine::frames().addSheet(format("activity/%s_%d.plist", sheet, event));
+        for (int n = 1; n <= 5; ++n)
+            pictures.push_back(format("badge_%d00%d.png", event, n));
+        for (int n = 1; n <= 3; ++n)
+            pictures.push_back(format("map_%d_%d.png", event, n));
+        for (int language = 0; language <= static_cast<int>(Language::Malay); ++language)
+            for (const char* kind : {"title", "badge"})
+                pictures.push_back(format("lan_event%d_%s_%s.png", event, kind, MultiLanguageManager::toString(Language{language})));
+        for (const std::string& picture : pictures)
+            engine::frames().picture(picture);
+    }
+    EXPECT_THAT(missing(), IsEmpty());
+}
+
+TEST_F(EventMap, ADownloadedPackIsPlayedWithItsOwnPictures) {
+    const std::string picture = files().readText("activity/home_img_1.png");
+    const auto sheet = [](const std::string& frame) {
+        return "<plist><dict><key>texture</key><string>pop_img7.png</string><key>frames</key><dict><key>" + frame +
+               "</key><string>0 0 136 136</string></dict></dict></plist>";
+    };
+    receivePack({{"event_7.bin", easyLevels(3)},
+                 {"home_img_7.png", picture},
+                 {"pop_img7.png", picture},
+                 {"badge_7.plist", sheet("badge_7001.png")},
+                 {"picture_7.plist", sheet("map_7_1.png")},
+                 {"lang_title_7.plist", sheet("lan_event7_title_english.png")}});
+    EXPECT_TRUE(isShown("activity/pop_img7.png"));
+    put("activity_level_id", 2);
+    restart();
+    openScreen(eSceneType::EventMap);
+    EXPECT_TRUE(isShown("lan_event7_title_english.png") && isShown("map_7_1.png"));
+
+    winFromTheMap();
+    wait(4);
+    EXPECT_EQ(lookOf(2), "badge_7001 lit");
+    EXPECT_EQ(lookOf(3), "level_point_now 3 lit");
+    EXPECT_EQ(lookOf(4), "hidden");
+    EXPECT_THAT(missing(), IsEmpty());
+}
+
+TEST_F(EventMap, APackWithBrokenOrMissingPicturesIsStillPlayed) {
+    const std::string picture = files().readText("activity/picture_1.png");
+    std::string cutSheet = files().readText("activity/picture_1.plist");
+    cutSheet.replace(cutSheet.find("picture_1"), 9, "picture_7");
+    cutSheet.replace(cutSheet.find("map_1_1"), 7, "map_7_1");
+    receivePack({{"event_7.bin", easyLevels(3)},
+                 {"home_img_7.png", "no picture"},
+                 {"pop_img7.png", ""},
+                 {"picture_7.plist", cutSheet},
+                 {"picture_7.png", picture.substr(0, 2000)},
+                 {"badge_7.plist", "<plist><dict><key>texture</key><string>gone.png</string><key>frames</key><dict/></dict></plist>"},
+                 {"lang_title_7.plist", "<plist><dict><key>fra"}});
+    draw();
+    put("activity_level_id", 2);
+    restart();
+    openScreen(eSceneType::EventMap);
+
+    winFromTheMap();
+    draw();
+    wait(4);
+    EXPECT_EQ(lookOf(2), "badge_plain lit");
+    EXPECT_EQ(lookOf(3), "level_point_now 3 lit");
+    tap("btn_badge");
+    EXPECT_THAT(shelves(), ElementsAre(IsEmpty()));
+    draw();
+}
+
+TEST_F(EventMap, WithoutLevelsThereIsNothingToPlay) {
+    data.write("activity/event_1.bin", "short");
+    openMapAfterWinning(1, 2);
+    tap("btn_play");
+    tap("btn_badge");
+    EXPECT_EQ(currentScreen(), eSceneType::EventMap);
+    EXPECT_FALSE(isShown("btn_1"));
+}

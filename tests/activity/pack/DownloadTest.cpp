@@ -1,0 +1,129 @@
+#include "ActivityTest.h"
+#include "activity/pack/CDownAsset.h"
+#include "engine/core/MainThread.h"
+#include "pack/Packs.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+constexpr char kPackPath[] = "/Plankor/7-1.zip";
+
+class DownloadTest : public ActivityTest {
+protected:
+    DownloadTest() {
+        for (const std::int16_t set : {1, 2, 3, 4, 5})
+            writeSet(set, recordOf({.level = 1, .scoreGoal = set}));
+        writeServerSettings(packaged, server.url(), server.certificate());
+    }
+
+    static void runUntil(const std::function<bool()>& done) {
+        for (int waited = 0; !done(); ++waited) {
+            ASSERT_LT(waited, 20'000) << "the download does not end";
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            runPostedWork();
+        }
+    }
+
+    // As a new player; returns the analytics events.
+    Texts downloadEvent() {
+        store().clear();
+        launch("7-1-1");
+        calls.clear();
+        schedule().download();
+        runUntil([] { return !schedule().isDownloading(); });
+        return callsTo("doEvent");
+    }
+
+    void expectFallbackAfter(const std::string& event) {
+        SCOPED_TRACE(event);
+        EXPECT_EQ(downloadEvent().back(), event);
+        EXPECT_TRUE(schedule().isStartActivity());
+        EXPECT_EQ(store().getString("activity_curr_info"), "7-1-1-1");
+        EXPECT_EQ(schedule().getAllLevelNums(), 1);
+        EXPECT_FALSE(data.has("7-1.zip") || data.has("7-1.zip.part") || data.has("activity"));
+    }
+
+    HttpsServer server;
+    const std::string pack = zipOf({{"event_7.bin", recordOf({.level = 1, .scoreGoal = 777})}});
+};
+
+} // namespace
+
+TEST_F(DownloadTest, APackArrivesThroughARedirectAndWithoutALength) {
+    server.serve(kPackPath, {.status = 302, .body = "moved", .headers = "Location: /mirror.zip\r\n"});
+    server.serve("/mirror.zip", {.body = pack, .missingBytes = -1});
+    EXPECT_THAT(downloadEvent(), ElementsAre("e_event_download_start", "e_event_download_success",
+                                             "e_event_unzip_start", "e_event_unzip_success"));
+    EXPECT_EQ(schedule().getCurActivityId(), 7);
+    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
+    EXPECT_FALSE(data.has("7-1.zip"));
+}
+
+TEST_F(DownloadTest, ABadAnswerEndsInABuiltInEvent) {
+    const std::pair<HttpsServer::Reply, const char*> cases[] = {
+        {{.status = 404, .body = pack}, "e_event_download_fail_93"},
+        {{.body = pack, .missingBytes = 100}, "e_event_download_fail_18"},
+        {{.body = "<html>sign in to use this network</html>"}, "e_event_unzip_fail_2000"},
+        {{.status = 302, .headers = "Location: http://127.0.0.1:1/7-1.zip\r\n"}, "e_event_download_fail_1"}};
+    for (const auto& [reply, event] : cases) {
+        server.serve(kPackPath, reply);
+        expectFallbackAfter(event);
+    }
+}
+
+TEST_F(DownloadTest, OnlyATrustedHttpsServerIsSpokenTo) {
+    HttpsServer elsewhere("127.0.0.2");
+    for (HttpsServer* each : {&server, &elsewhere})
+        each->serve(kPackPath, {.body = pack});
+    packaged.write("Plankor/7-1.zip", pack);
+
+    const struct {
+        std::string url, certificate;
+        int code;
+    } cases[] = {{server.url(), elsewhere.certificate(), 60},
+                 {elsewhere.url(), elsewhere.certificate(), 60},
+                 {"http://127.0.0.1:1", server.certificate(), 1},
+                 {"file://" + packaged.path(), server.certificate(), 1},
+                 {"", "", 3}};
+    for (const auto& [url, certificate, code] : cases) {
+        writeServerSettings(packaged, url, certificate);
+        expectFallbackAfter(format("e_event_download_fail_%d", code));
+    }
+}
+
+TEST_F(DownloadTest, AFileThatCannotBeWrittenEndsInABuiltInEvent) {
+    server.serve(kPackPath, {.body = pack});
+    std::filesystem::create_symlink("/dev/full", data.path("7-1.zip.part"));
+    expectFallbackAfter("e_event_download_fail_23");
+    std::filesystem::create_symlink("no/such/folder", data.path("7-1.zip.part"));
+    expectFallbackAfter("e_event_other_fail_5");
+}
+
+TEST_F(DownloadTest, WithoutAnUnpackFolderTheFileIsKept) {
+    server.serve("/notes", {.body = "notes"});
+    CDownAsset::DownFile((server.url() + "/notes").c_str(), "notes.txt", data.path("new/folder").c_str(), "");
+    runUntil([this] { return callsTo("doEvent").size() == 4; });
+    EXPECT_EQ(data.read("new/folder/notes.txt"), "notes");
+}
+
+TEST_F(DownloadTest, QuittingAbandonsTheDownloadAndTheNextRunFetchesAgain) {
+    server.serve(kPackPath, {.body = pack, .missingBytes = 100, .stalls = true});
+    launch("7-1-1");
+    schedule().download();
+    runUntil([this] { return log.has("Notify: 1__"); });
+    restart();
+    EXPECT_TRUE(log.has("Notify: 7__42")) << "it was left to time out";
+    EXPECT_FALSE(data.has("7-1.zip") || data.has("7-1.zip.part"));
+    discardPostedWork();
+
+    server.serve(kPackPath, {.body = pack});
+    launch("7-1-1");
+    schedule().download();
+    runUntil([] { return !schedule().isDownloading(); });
+    EXPECT_EQ(schedule().getCurActivityId(), 7);
+}
