@@ -113,9 +113,11 @@ TEST_F(EventMap, EveryLevelShowsItsKindAndStateHoweverItsCellWasUsedBefore) {
     EXPECT_TRUE(itemOf(26).point->hasActions());
 
     const std::pair<int, const char*> looks[] = {
-        {26, "level_sz_now 26 lit"}, {25, "level_point_finish 25 lit"}, {27, "level_point_new 27"},
-        {12, "badge_2002 lit"},      {42, "level_sz_new 42"},           {18, "level_box_open lit"},
-        {80, "level_box_close"},     {2, "badge_2001 lit"},             {48, "level_box_close"}};
+        {26, "level_sz_now 26 lit"}, {25, "level_point_finish 25 lit"},
+        {27, "level_point_new 27"},  {12, "badge_2002 lit"},
+        {42, "level_sz_new 42"},     {18, "level_box_open lit"},
+        {80, "level_box_close"},     {2, "badge_2001 lit"},
+        {48, "level_box_close"}};
     for (const auto& [level, look] : looks) {
         find<ActivityHomeMap>()->centerOn(level);
         EXPECT_EQ(lookOf(level), look);
@@ -198,6 +200,24 @@ TEST_F(EventMap, TheRunningLightEndsExactlyOnTheLitRoad) {
     }
 }
 
+TEST_F(EventMap, ALevelOnTheEdgeOfItsCellStaysUntilItIsOutOfSight) {
+    openMap(1, 20);
+    auto* map = find<ActivityHomeMap>();
+    map->setOffset(map->offset() - Vec2(0, itemOf(20).point->worldPosition().y + 30));
+    EXPECT_GT(itemOf(20).point->worldBox().top(), 0);
+}
+
+TEST_F(EventMap, TheBorderIsTiledAlsoAfterALostContext) {
+    openMap(1, 20);
+    draw();
+    loseContext();
+    const Screenshot screen = screenshot();
+    EXPECT_FALSE(screen.shows({13, 604}, screen.at({13, 600})) &&
+                 screen.shows({13, 608}, screen.at({13, 600})));
+    for (const float y : {600, 604, 608})
+        EXPECT_TRUE(screen.shows({13, y - 5 * 64}, screen.at({13, y})));
+}
+
 TEST_F(EventMap, TheCollectionHasAShelfForEachEventAndLeavesTheMapAsItWas) {
     // Event 8 was played with the pack of event 5, and event 4 left before its first badge.
     put("activity_history_data", "1170-4402-8513");
@@ -207,17 +227,19 @@ TEST_F(EventMap, TheCollectionHasAShelfForEachEventAndLeavesTheMapAsItWas) {
 
     tap("btn_badge");
     EXPECT_FALSE(isShown("ActivityHomeLayer"));
-    EXPECT_THAT(shelves(),
-                ElementsAre(ElementsAre("lan_event2_badge_english.png", "badge_time_2.png", "badge_2001.png"),
-                            ElementsAre("lan_event5_badge_english.png", "badge_5001.png", "badge_5002.png"),
-                            ElementsAre("lan_event1_badge_english.png", "badge_time_1.png", "badge_1001.png", "badge_1002.png",
-                                        "badge_1003.png", "badge_1004.png", "badge_1005.png")));
+    EXPECT_THAT(
+        shelves(),
+        ElementsAre(ElementsAre("lan_event2_badge_english.png", "badge_time_2.png", "badge_2001.png"),
+                    ElementsAre("lan_event5_badge_english.png", "badge_5001.png", "badge_5002.png"),
+                    ElementsAre("lan_event1_badge_english.png", "badge_time_1.png", "badge_1001.png",
+                                "badge_1002.png", "badge_1003.png", "badge_1004.png", "badge_1005.png")));
     EXPECT_EQ(countEvents("activity_level_collection_open"), 1);
 
     tap("btn_close");
     EXPECT_EQ(find<ActivityHomeMap>()->offset(), offset);
     EXPECT_TRUE(engine::frames().hasSheet("activity/badge_2.plist"));
-    EXPECT_FALSE(engine::frames().hasSheet("activity/badge_1.plist") || engine::frames().hasSheet("activity/lang_badge_5.plist"));
+    EXPECT_FALSE(engine::frames().hasSheet("activity/badge_1.plist") ||
+                 engine::frames().hasSheet("activity/lang_badge_5.plist"));
     EXPECT_THAT(missing(), IsEmpty());
 }
 
@@ -244,7 +266,8 @@ TEST_F(EventMap, EveryBuiltInEventHasAllItsPictures) {
             pictures.push_back(format("map_%d_%d.png", event, n));
         for (int language = 0; language <= static_cast<int>(Language::Malay); ++language)
             for (const char* kind : {"title", "badge"})
-                pictures.push_back(format("lan_event%d_%s_%s.png", event, kind, MultiLanguageManager::toString(Language{language})));
+                pictures.push_back(format("lan_event%d_%s_%s.png", event, kind,
+                                          MultiLanguageManager::toString(Language{language})));
         for (const std::string& picture : pictures)
             engine::frames().picture(picture);
     }
@@ -254,8 +277,8 @@ TEST_F(EventMap, EveryBuiltInEventHasAllItsPictures) {
 TEST_F(EventMap, ADownloadedPackIsPlayedWithItsOwnPictures) {
     const std::string picture = files().readText("activity/home_img_1.png");
     const auto sheet = [](const std::string& frame) {
-        return "<plist><dict><key>texture</key><string>pop_img7.png</string><key>frames</key><dict><key>" + frame +
-               "</key><string>0 0 136 136</string></dict></dict></plist>";
+        return "<plist><dict><key>texture</key><string>pop_img7.png</string><key>frames</key><dict><key>" +
+               frame + "</key><string>0 0 136 136</string></dict></dict></plist>";
     };
     receivePack({{"event_7.bin", easyLevels(3)},
                  {"home_img_7.png", picture},
@@ -282,13 +305,15 @@ TEST_F(EventMap, APackWithBrokenOrMissingPicturesIsStillPlayed) {
     std::string cutSheet = files().readText("activity/picture_1.plist");
     cutSheet.replace(cutSheet.find("picture_1"), 9, "picture_7");
     cutSheet.replace(cutSheet.find("map_1_1"), 7, "map_7_1");
-    receivePack({{"event_7.bin", easyLevels(3)},
-                 {"home_img_7.png", "no picture"},
-                 {"pop_img7.png", ""},
-                 {"picture_7.plist", cutSheet},
-                 {"picture_7.png", picture.substr(0, 2000)},
-                 {"badge_7.plist", "<plist><dict><key>texture</key><string>gone.png</string><key>frames</key><dict/></dict></plist>"},
-                 {"lang_title_7.plist", "<plist><dict><key>fra"}});
+    receivePack(
+        {{"event_7.bin", easyLevels(3)},
+         {"home_img_7.png", "no picture"},
+         {"pop_img7.png", ""},
+         {"picture_7.plist", cutSheet},
+         {"picture_7.png", picture.substr(0, 2000)},
+         {"badge_7.plist",
+          "<plist><dict><key>texture</key><string>gone.png</string><key>frames</key><dict/></dict></plist>"},
+         {"lang_title_7.plist", "<plist><dict><key>fra"}});
     draw();
     put("activity_level_id", 2);
     restart();

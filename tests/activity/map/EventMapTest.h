@@ -17,7 +17,9 @@ public:
         put("LuckySpin_last_day", 99991231);
     }
 
-    void announce(int event) { answer("getRemoteStringValue:event_online", engine::format("%d-1-1-240301-240401", event)); }
+    void announce(int event) {
+        answer("getRemoteStringValue:event_online", engine::format("%d-1-1-240301-240401", event));
+    }
 
     void startInEvent(int event, int level) {
         announce(event);
@@ -40,7 +42,8 @@ public:
 
     // Throws when it is out of sight.
     const ActivityLevelItem& itemOf(int level) const {
-        ActivityHomeCell* cell = find<ActivityHomeMap>()->shownLevelCell(ActivityHomeCell::indexOfLevel(level));
+        ActivityHomeCell* cell =
+            find<ActivityHomeMap>()->shownLevelCell(ActivityHomeCell::indexOfLevel(level));
         const ActivityLevelItem* item = cell ? cell->getLevelItemWithLevel(level) : nullptr;
         if (!item)
             throw drive::Refusal("the map does not show level " + std::to_string(level));

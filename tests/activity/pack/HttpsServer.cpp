@@ -26,7 +26,8 @@ void ignoreBrokenPipesOnThisThread() {
 } // namespace
 
 HttpsServer::HttpsServer(const std::string& certifiedAddress)
-    : context_(SSL_CTX_new(TLS_server_method()), SSL_CTX_free), listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    : context_(SSL_CTX_new(TLS_server_method()), SSL_CTX_free),
+      listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     // A proxy of the machine's must not be asked for loopback.
     setenv("no_proxy", "127.0.0.1", 1);
     certify(certifiedAddress);
@@ -61,7 +62,9 @@ void HttpsServer::certify(const std::string& address) {
     X509_NAME_add_entry_by_txt(X509_get_subject_name(own), "CN", MBSTRING_ASC,
                                reinterpret_cast<const unsigned char*>("pack server"), -1, -1, 0);
     X509_set_issuer_name(own, X509_get_subject_name(own));
-    const auto names = owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()), X509_EXTENSION_free);
+    const auto names =
+        owned(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, ("IP:" + address).c_str()),
+              X509_EXTENSION_free);
     X509_add_ext(own, names.get(), -1);
     X509_set_pubkey(own, key.get());
     X509_sign(own, key.get(), EVP_sha256());
@@ -97,7 +100,8 @@ void HttpsServer::answer(int connection) {
         return;
 
     const Reply reply = replyTo(request);
-    std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " -\r\nConnection: close\r\n" + reply.headers;
+    std::string text =
+        "HTTP/1.1 " + std::to_string(reply.status) + " -\r\nConnection: close\r\n" + reply.headers;
     if (reply.missingBytes >= 0)
         text += "Content-Length: " + std::to_string(reply.body.size() + reply.missingBytes) + "\r\n";
     text += "\r\n" + reply.body;

@@ -56,14 +56,13 @@ TEST_F(UnzipTest, ADamagedEntryFailsAndLeavesTheOldFile) {
     std::string noDirectoryEntry = good;
     noDirectoryEntry[good.rfind("PK\1\2")] = '?';
 
-    const std::pair<std::string, int> cases[] = {
-        {wrongChecksum, 8105},
-        {endsEarly, 8103},
-        {noHeader, 6103},
-        {noDirectoryEntry, 9103},
-        {zipOf({{std::string(506, 'n') + "levels", "cut"}}), 4000},
-        {zipOf({{"levels/inside", "a file is in the way"}}), 5000},
-        {good.substr(0, good.size() / 2), 2000}};
+    const std::pair<std::string, int> cases[] = {{wrongChecksum, 8105},
+                                                 {endsEarly, 8103},
+                                                 {noHeader, 6103},
+                                                 {noDirectoryEntry, 9103},
+                                                 {zipOf({{std::string(506, 'n') + "levels", "cut"}}), 4000},
+                                                 {zipOf({{"levels/inside", "a file is in the way"}}), 5000},
+                                                 {good.substr(0, good.size() / 2), 2000}};
     data.write("out/levels", "old");
     for (const auto& [archive, code] : cases) {
         EXPECT_EQ(unpack(archive), code);
