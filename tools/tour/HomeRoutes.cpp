@@ -72,9 +72,10 @@ Route homeRoute() {
         {"coin-gift",        "WatchAdmobLayer", 0.5, [](Visitor& v) { v.back(); if (v.sees("SettingLayer")) v.back(); v.tap("btn_admob"); }},
         {"coins-fly",        "HomeLayer",       0.5, [](Visitor& v) { v.tap("btn_watch"); v.watchVideo(); }},
         {"shop",             "GameShopLayer",   1,   [](Visitor& v) { v.driver.wait(2); setCoins(12'500); v.tap("btn_store"); }},
-        {"shop-end",         "GameShopLayer",   1,   [](Visitor& v) { v.swipe({0, 800}); v.swipe({0, 800}); }},
-        {"purchase",         "PopupView",       0.8, [](Visitor& v) { v.tap("btn_buy"); }},
-        {"wheel",            "LuckySpinLayer",  0.5, [](Visitor& v) { v.driver.wait(5); v.tap("btn_close"); v.tap("spin_btn"); }},
+        {"shop-powers",      "GameShopLayer",   0,   [](Visitor& v) { v.tap("item"); }},
+        {"purchase",         "PopupView",       0.8, [](Visitor& v) { v.tap("btn_buy", 0); }},
+        {"shop-end",         "GameShopLayer",   1,   [](Visitor& v) { v.driver.wait(5); v.swipe({0, 800}); v.swipe({0, 800}); }},
+        {"wheel",            "LuckySpinLayer",  0.5, [](Visitor& v) { v.tap("btn_close"); v.tap("spin_btn"); }},
     }};
 }
 // clang-format on
