@@ -32,13 +32,12 @@ std::vector<T*> shown(const drive::Driver& driver) {
     return found;
 }
 
-// The middle of one of its squares: the middle of a bent piece may be empty.
+} // namespace
+
 Vec2 gripOf(const JigsawCell* cell) {
     const GridPos square = cell->squares().front();
     return cell->toWorld((Vec2(square.x, square.y) + 0.5f) * static_cast<float>(cell->getGridSize()));
 }
-
-} // namespace
 
 void Bot::open(int level) {
     bot::launch(driver_);

@@ -14,6 +14,9 @@ class JigsawGameLayer;
 
 namespace jigsaw {
 
+// The middle of one of its squares: the middle of a bent piece may be empty.
+engine::Vec2 gripOf(const JigsawCell* cell);
+
 class Bot {
 public:
     explicit Bot(drive::Driver& driver) : driver_(driver) {}

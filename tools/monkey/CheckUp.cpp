@@ -1,0 +1,111 @@
+#include "monkey/CheckUp.h"
+
+#include "engine/core/Log.h"
+#include "game/GameLayerData.h"
+#include "game/pieces/Cell.h"
+#include "game/tray/TouchBoard.h"
+
+using namespace engine;
+
+namespace monkey {
+
+namespace {
+
+constexpr int kMostSteps = 240;
+constexpr int kFramesPerStep = 20;
+// By then every animation that refuses a move is over.
+constexpr int kMovesBeforeDoubt = 8;
+
+bool isGame(const std::string& layer) {
+    return layer == "GameLayer" || layer == "JigsawGameLayer";
+}
+
+} // namespace
+
+void CheckUp::run() {
+    phone_.setMoody(false);
+    player_.liftAllFingers();
+    persist("play on", [this](const Sight& sight) { return playOn(sight); });
+    persist("get home", [this](const Sight& sight) { return headHome(sight); });
+    persist("play the classic game", [this](const Sight& sight) { return playClassic(sight); });
+    phone_.setMoody(true);
+}
+
+void CheckUp::persist(const char* aim, const std::function<bool(const Sight&)>& step) {
+    failedMoves_ = 0;
+    for (int steps = 0; steps < kMostSteps; ++steps) {
+        phone_.frames(kFramesPerStep);
+        if (step(glance_()))
+            return;
+    }
+    throw Fault(format("the player cannot %s: %s", aim, glance_().describe().c_str()));
+}
+
+bool CheckUp::playOn(const Sight& sight) {
+    if (isGame(sight.front()))
+        return tryMove();
+    if (std::ranges::none_of(sight.layers, isGame))
+        return true;
+    leaveFrontLayer(sight);
+    return false;
+}
+
+bool CheckUp::headHome(const Sight& sight) {
+    if (sight.front() == "HomeLayer")
+        return true;
+    leaveFrontLayer(sight);
+    return false;
+}
+
+bool CheckUp::playClassic(const Sight& sight) {
+    if (sight.front() == "GameLayer" && boardMode() == "classic")
+        return tryMove();
+    if (sight.front() == "HomeLayer")
+        tapOneOf(sight, {"btn_play"});
+    else
+        leaveFrontLayer(sight);
+    return false;
+}
+
+// A bomb that waits in the tray is thrown, a piece that fits only when turned is turned, and a lesson that
+// wants its hint gets it.
+bool CheckUp::tryMove() {
+    if (player_.move(Player::Skill::Casual))
+        return true;
+    if (++failedMoves_ < kMovesBeforeDoubt)
+        return false;
+    if (const TouchBoard* tray = GameLayerData::getIntance()->getTouchBoard()) {
+        const Vec2 slot = tray->getNextCellsVec()[dice_.between(0, 2)]->worldPosition();
+        dice_.oneIn(2) ? player_.tap(slot) : player_.drag(slot, player_.anywhere());
+    } else {
+        tapOneOf(glance_(), {"tips"});
+    }
+    return false;
+}
+
+void CheckUp::leaveFrontLayer(const Sight& sight) {
+    if (sight.front() == "QuitLayer")
+        return player_.back();
+    if (!dice_.oneIn(4) && tapOneOf(sight, {"btn_home", "btn_close", "back", "skip", "btn_icon_yes",
+                                            "btn_pause", "btn_Challenge", "btn_events", "btn_clg"}))
+        return;
+    const std::vector<Sight::Button> buttons = sight.frontButtons();
+    if (isGame(sight.front()) && dice_.oneIn(2))
+        player_.move(Player::Skill::Casual);
+    else if (buttons.empty() || dice_.oneIn(4))
+        dice_.oneIn(2) ? player_.back() : player_.tap(player_.anywhere());
+    else
+        player_.tap(dice_.pick(buttons));
+}
+
+bool CheckUp::tapOneOf(const Sight& sight, std::initializer_list<std::string_view> names) {
+    std::vector<Sight::Button> buttons = sight.frontButtons();
+    std::erase_if(buttons, [&](const Sight::Button& button) {
+        return std::ranges::none_of(names, [&](auto name) { return button.name.find(name) != name.npos; });
+    });
+    if (!buttons.empty())
+        player_.tap(dice_.pick(buttons));
+    return !buttons.empty();
+}
+
+} // namespace monkey

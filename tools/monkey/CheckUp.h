@@ -1,0 +1,43 @@
+// The proof that the game is not locked. A patient player with one finger plays on in the game that is on the
+// screen, finds the way home without ending the application, and makes a move in the classic game.
+#pragma once
+
+#include "monkey/Player.h"
+
+#include <stdexcept>
+
+namespace monkey {
+
+// The game has broken one of its promises.
+struct Fault : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+class CheckUp {
+public:
+    // `glance` is how the player looks at the screen.
+    CheckUp(Phone& phone, Player& player, levels::Dice& dice, std::function<Sight()> glance)
+        : phone_(phone), player_(player), dice_(dice), glance_(std::move(glance)) {}
+
+    // Throws Fault.
+    void run();
+
+private:
+    // Takes steps until one returns true.
+    void persist(const char* aim, const std::function<bool(const Sight&)>& step);
+    bool playOn(const Sight& sight);
+    bool headHome(const Sight& sight);
+    bool playClassic(const Sight& sight);
+
+    bool tryMove();
+    void leaveFrontLayer(const Sight& sight);
+    bool tapOneOf(const Sight& sight, std::initializer_list<std::string_view> names);
+
+    Phone& phone_;
+    Player& player_;
+    levels::Dice& dice_;
+    std::function<Sight()> glance_;
+    int failedMoves_ = 0;
+};
+
+} // namespace monkey
