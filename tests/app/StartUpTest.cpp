@@ -32,6 +32,14 @@ TEST_F(StartUpTest, TallScreensKeepTheWidthAndOthersTheHeight) {
     }
 }
 
+TEST_F(StartUpTest, TheBackgroundReachesTheCornersOfTheTallestAndTheWidestPhones) {
+    for (const auto& [width, height] : {std::pair{90, 220}, {181, 218}}) {
+        setScreenSize(width, height);
+        openAgain();
+        EXPECT_FALSE(screenshot().shows({1, 1}, kBlack)) << width << 'x' << height;
+    }
+}
+
 TEST_F(StartUpTest, TheBarClimbsTo95AndThenTheFirstScreenOpens) {
     for (const bool guided : {false, true}) {
         put("toturialGuided", guided);
