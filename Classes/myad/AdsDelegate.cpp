@@ -4,6 +4,7 @@
 #include "engine/core/Instance.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/NotificationCenter.h"
+#include "myad/SilentAdWatch.h"
 
 using namespace engine;
 
@@ -45,6 +46,7 @@ bool CAdsDelegate::isInterstitialAdLoaded() const {
 }
 
 void CAdsDelegate::showInterstitialAd() {
+    SilentAdWatch::getInstance()->start();
     java_.call_Java_Void_Void("showInterstitialAd");
 }
 
@@ -62,6 +64,7 @@ int CAdsDelegate::getRewardedAdErrCode() const {
 
 void CAdsDelegate::showRewardedAd() {
     isCurrentSceneActive_ = true;
+    SilentAdWatch::getInstance()->start();
     java_.call_Java_Void_Void("showRewardedAd");
 }
 

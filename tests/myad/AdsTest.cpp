@@ -160,6 +160,28 @@ TEST_F(AdsTest, AResultWaitsForTheFullScreenAdOnlyWhenOneIsShown) {
     EXPECT_EQ(countEvents(ads::kBlankEvent), 2);
 }
 
+TEST_F(AdsTest, AnAdThatNeverReportsIsGivenUpOnceThePlayerTouchesTheGame) {
+    answer("isInterstitialAdLoaded", true);
+    const std::function<void()> requests[] = {
+        [this] { ads::showVideo(screen, {.cancelled = note("goes on")}); },
+        [this] { ads::showVideoDirectly(screen, {}, note("goes on")); },
+        [this] { ads::showFullScreenThen(screen, note("goes on")); }};
+    for (const auto& request : requests) {
+        heard.clear();
+        request();
+        tap(Vec2(360, 700));
+        background();
+        foreground();
+        wait(40);
+        EXPECT_EQ(heard, Texts{}) << "that touch came before the ad did";
+        for (int second = 0; second < 6; ++second) {
+            tap(Vec2(360, 700));
+            wait(1);
+        }
+        EXPECT_EQ(heard, Texts{"goes on"});
+    }
+}
+
 TEST_F(AdsTest, EachKindIsRequestedOnceARunFiveSecondsApart) {
     ads::requestInTurn(screen, {ads::Kind::Banner, ads::Kind::Rewarded, ads::Kind::Banner});
     wait(9.9);

@@ -29,7 +29,7 @@ void Monkey::abuseFingers(int finger) {
     case 7:
         diary_.note("fingers: one stays down");
         return player_.touch(TouchPhase::Began, temptingPoint(), dice_.between(2, 3));
-    case 8: diary_.note("fingers: all lifted"); return player_.liftAllFingers();
+    case 8: return pressAndBack(finger);
     default: return player_.back();
     }
 }
@@ -75,6 +75,15 @@ void Monkey::tapTwo(int finger) {
         player_.touch(phase, second, finger + 1);
         phone_.frames(dice_.between(0, 2));
     }
+}
+
+void Monkey::pressAndBack(int finger) {
+    diary_.note("fingers: back key under a press");
+    const Vec2 point = temptingPoint();
+    player_.touch(TouchPhase::Began, point, finger);
+    player_.back();
+    phone_.frames(dice_.pick({0, 1, 20}));
+    player_.touch(TouchPhase::Ended, point, finger);
 }
 
 void Monkey::hammer(int finger) {

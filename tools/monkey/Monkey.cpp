@@ -61,6 +61,9 @@ void Monkey::act() {
     const Sight sight = glance();
     if (frameCount() >= mood_.until)
         changeMood();
+    // The game takes no touch while another finger is down.
+    if (dice_.oneIn(4))
+        player_.liftAllFingers();
     if (chance(mood_.mischief))
         misbehave(dice_.oneIn(4) ? 1 : 0);
     else

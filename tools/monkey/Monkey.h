@@ -52,6 +52,7 @@ private:
     void abusePhone();
     engine::Vec2 temptingPoint();
     void tapTwo(int finger);
+    void pressAndBack(int finger);
     void hammer(int finger);
     void swipe(int finger);
 
