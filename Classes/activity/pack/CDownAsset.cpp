@@ -24,6 +24,8 @@ namespace {
 using Report = CDownAsset::Report;
 
 constexpr long kPatienceSeconds = 15;
+// A loop of redirects is never idle, so no time-out would end it.
+constexpr long kMostRedirects = 10;
 constexpr long kHttpOk = 200;
 // Reported in the place of a libcurl result.
 constexpr int kHttpError = 93;
@@ -162,6 +164,7 @@ void CDownAsset::configure(CURL* curl, PendingFile& file) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, kPatienceSeconds);
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);

@@ -69,7 +69,8 @@ TEST_F(DownloadTest, ABadAnswerEndsInABuiltInEvent) {
         {{.status = 404, .body = pack}, "e_event_download_fail_93"},
         {{.body = pack, .missingBytes = 100}, "e_event_download_fail_18"},
         {{.body = "<html>sign in to use this network</html>"}, "e_event_unzip_fail_2000"},
-        {{.status = 302, .headers = "Location: http://127.0.0.1:1/7-1.zip\r\n"}, "e_event_download_fail_1"}};
+        {{.status = 302, .headers = "Location: http://127.0.0.1:1/7-1.zip\r\n"}, "e_event_download_fail_1"},
+        {{.status = 302, .headers = "Location: 7-1.zip\r\n"}, "e_event_download_fail_47"}};
     for (const auto& [reply, event] : cases) {
         server.serve(kPackPath, reply);
         expectFallbackAfter(event);
