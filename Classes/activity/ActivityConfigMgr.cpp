@@ -103,7 +103,7 @@ void ActivityConfigMgr::init() {
 void ActivityConfigMgr::download() {
     init();
     logDebug("CDownAsset ------> download check");
-    if (online_.state != State::NeedsPack || downloadStarted_)
+    if (online_.state != State::NeedsPack || !online_.isOpenAt(Clock::now()) || downloadStarted_)
         return;
     downloadStarted_ = true;
     logDebug("CDownAsset ------> download start");
@@ -244,8 +244,9 @@ ActivityConfigMgr::State ActivityConfigMgr::stateForAnnouncement() {
         return State::Ready;
     }
     PlatformHelper::getInstance()->doEventByValue("e_event_remote_get", "activity_id", id);
+    // Also before its first day, which may come during this run.
     if (id > kBuiltInSets || id == saved_.eventId)
-        return online_.isOpenAt(Clock::now()) ? State::NeedsPack : State::Ready;
+        return State::NeedsPack;
     join(id, id);
     set__activityCurLevel(1);
     return State::Ready;

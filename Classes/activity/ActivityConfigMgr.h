@@ -20,7 +20,7 @@ public:
 
     // Only the first call does anything.
     void init();
-    // Fetches the event's pack if it needs one, at most once a run. The outcome is posted as
+    // Fetches the event's pack if it is open and needs one, at most once a run. The outcome is posted as
     // notice::activityUpdateFinish.
     void download();
     void downloadActivity(int id, int version);

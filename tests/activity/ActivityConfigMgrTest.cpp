@@ -83,6 +83,16 @@ TEST_F(ActivityConfigMgrTest, AnUnusableOrUntimelyAnnouncementChangesNothing) {
     }
 }
 
+TEST_F(ActivityConfigMgrTest, AnEventThatOpensDuringARunWaitsForItsPack) {
+    playedBefore("2-2-2-1", 18);
+    launch("7-1-1", "240306-240401");
+    setDate(2024, 3, 6);
+    EXPECT_FALSE(schedule().isStartActivity() || schedule().canShowTipDialog());
+    endDownload(notice::activityUpdateSucc);
+    EXPECT_TRUE(schedule().isStartActivity());
+    EXPECT_EQ(stored(), "7-7-7-1 1 2218");
+}
+
 TEST_F(ActivityConfigMgrTest, ANewVersionKeepsTheLevelAndIsFetchedOnce) {
     playedBefore("7-7-7-1", 18);
     launch("7-2-1");
