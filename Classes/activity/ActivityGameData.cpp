@@ -234,10 +234,11 @@ ActivitySave ActivityGameData::freshSave() const {
 bool ActivityGameData::canResume() const {
     if (!save_ || !level_ || result_ != Result::Playing)
         return false;
-    // With other goals than the level's, it could never be won.
+    // The level may have changed since. With other goals, or none left to reach, it could never be won.
     const ActivitySave fresh = freshSave();
     return save_->activityId == ActivityConfigMgr::getInstance()->getCurActivityId() &&
-           save_->level == level_->level && save_->kind == fresh.kind && save_->goalCodes == fresh.goalCodes;
+           save_->level == level_->level && save_->kind == fresh.kind &&
+           save_->goalCodes == fresh.goalCodes && !areGoalsReached();
 }
 
 void ActivityGameData::countRidingItems() {

@@ -25,6 +25,7 @@ public:
     void gameSave();
     void gameFail();
     Result result() const { return result_; }
+    bool isWon() const { return result_ == Result::Won; }
 
     // A move has been made in the level, and it is not over.
     bool hasCache() const { return hasCache_; }

@@ -85,10 +85,9 @@ void GameLayer::endChallenge() {
 
 // A level that is won is the event bar's to celebrate.
 void GameLayer::endEventLevel() {
-    ActivityGameData* level = ActivityGameData::getInstance();
-    if (level->result() == ActivityGameData::Result::Won)
+    if (ActivityGameData::getInstance()->isWon())
         return;
-    level->sendEvent(ActivityGameData::Event::Fail);
+    ActivityGameData::getInstance()->sendEvent(ActivityGameData::Event::Fail);
     playSound(Sound::GameOver);
     after(kLossPause, kEventTimer, [this] { doShowEventsOver(); });
     board_->onGameOverNotified();
@@ -177,6 +176,9 @@ void GameLayer::recordBestScore() {
 }
 
 void GameLayer::onReplayNotified() {
+    // A bomb can win a level behind the pause dialog. Played again, it would count as the next one too.
+    if (data_->getGameMode() == eGameMode::Events && ActivityGameData::getInstance()->isWon())
+        return;
     if (data_->getIsToturialGuided() && data_->getIsFirstOpen())
         ActivityConfigMgr::getInstance()->download();
     if (data_->getGameMode() != eGameMode::Challenge) {

@@ -150,6 +150,15 @@ TEST_F(ActivityGameDataTest, AnImpossibleSaveStartsAfresh) {
     EXPECT_TRUE(isFresh());
 }
 
+TEST_F(ActivityGameDataTest, ASaveThatIsPastALoweredGoalStartsAfresh) {
+    game().gameInit(2);
+    game().addTargetCache(0, 900);
+    game().gameSave();
+    writeSet(1, recordOf({.level = 2, .scoreGoal = 800}));
+    enter(2);
+    EXPECT_EQ(game().getTargetCache(0), 0);
+}
+
 TEST_F(ActivityGameDataTest, ImpossibleLevelsAreRepairedOrLeftOut) {
     ActivityConfigInfo odd{.level = 1};
     odd.layers.blocks[0] = 120;

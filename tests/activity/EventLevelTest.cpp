@@ -141,6 +141,25 @@ TEST_F(EventLevel, AWonLevelCannotBeLeftOrRestartedWhileItsLastItemFlies) {
     EXPECT_EQ(currentLevel(), 4);
 }
 
+TEST_F(EventLevel, ALevelThatIsWonBehindThePauseDialogIsNotRestarted) {
+    start(collectLevel({kRuby}, 1), 3, {"", "#a#"}, Kinds(3, kind::single));
+    dropBomb(1, 1);
+    tap("btn_pause");
+    for (const char* button : {"img/common/btn_icon_restart.png", "img/common/btn_icon_yes.png"}) {
+        wait(0.3);
+        tap(button);
+    }
+    ASSERT_FALSE(isShown("ReplayLayer"));
+    waitForResult();
+    EXPECT_EQ(textOf("label"), "4");
+}
+
+TEST_F(EventLevel, ALevelWithNothingToScoreIsWonByItsFirstMove) {
+    start(scoreLevel(0), 3, {}, Kinds(3, kind::single));
+    play(0, 0, 0);
+    waitFor("ActivityFinishDialog");
+}
+
 TEST_F(EventLevel, ABombCountsItsOwnPointsOnTheBarAndTowardTheWin) {
     // Counting the move's 140 points again would win at once.
     start(scoreLevel(200), 3, {"###", "", "", "", "", "", "", "", "", "########"},
@@ -166,6 +185,20 @@ TEST_F(EventLevel, PrizeLevelsAndTheLastLeadToTheMap) {
     }
     loseLevel(80);
     tap("btn_replay");
+    waitForScreen(eSceneType::EventMap);
+}
+
+TEST_F(EventLevel, AGapInTheSetLeadsToTheMap) {
+    std::string levels;
+    for (const std::int16_t level : {1, 3})
+        std::ranges::copy(ActivityConfigInfo{.level = level}.record(), std::back_inserter(levels));
+    data.write("activity/event_1.bin", levels);
+    startAtHome();
+    enterFromMap();
+    wait(3);
+    ASSERT_TRUE(player.step());
+    waitForResult();
+    tap("btn_play");
     waitForScreen(eSceneType::EventMap);
 }
 

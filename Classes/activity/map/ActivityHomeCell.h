@@ -11,7 +11,7 @@ class ActivityHomeCell : public engine::TableCell {
 public:
     enum class CellType { Cap = 1, Levels = 2 };
 
-    static constexpr int indexOfLevel(int level) { return level < 1 ? 0 : (level + 1) / 2; }
+    static constexpr int indexOfLevel(int level) { return level < 1 ? 0 : (level - 1) / 2 + 1; }
     static constexpr int firstLevelOf(int index) { return index < 1 ? 0 : 2 * index - 1; }
 
     static ActivityHomeCell* create(CellType type, int activityId, int index);

@@ -42,10 +42,6 @@ constexpr float kCelebrationDelay = 0.5f;
 constexpr float kIntroDelay = 1.11f;
 constexpr char kIntroTimer[] = "intro";
 
-bool isLevelWon() {
-    return ActivityGameData::getInstance()->result() == ActivityGameData::Result::Won;
-}
-
 void play(Sound sound) {
     AssetsMgr::getInstance()->playEffect(sound);
 }
@@ -210,7 +206,7 @@ void ActivityGameTopNode::onTargetUpdated(Object* goal) {
 }
 
 bool ActivityGameTopNode::announceWin() {
-    if (isSuccess_ || !isLevelWon())
+    if (isSuccess_ || !ActivityGameData::getInstance()->isWon())
         return false;
     isSuccess_ = true;
     notifications().post(notice::over);
@@ -235,7 +231,8 @@ void ActivityGameTopNode::onShowActivityOver() {
 // on would let the same level be won a second time, in place of the next.
 void ActivityGameTopNode::onBtnClicked(Node* sender) {
     const auto* data = GameData::getInstance();
-    if (!data->getIsToturialGuided() || data->getIsGameOver() || isSuccess_ || isLevelWon())
+    if (!data->getIsToturialGuided() || data->getIsGameOver() || isSuccess_ ||
+        ActivityGameData::getInstance()->isWon())
         return;
     if (sender->name() == "btn_pause") {
         sendEvent("pauseScene");

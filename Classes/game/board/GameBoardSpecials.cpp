@@ -38,7 +38,7 @@ int blockByte(const Grid* grid, int row, int col) {
 } // namespace
 
 bool GameBoard::isEventLevelWon() const {
-    return isEventLevel() && ActivityGameData::getInstance()->result() == ActivityGameData::Result::Won;
+    return isEventLevel() && ActivityGameData::getInstance()->isWon();
 }
 
 bool GameBoard::clearGridLock(Grid* square, int order) {

@@ -329,6 +329,11 @@ TEST_F(EventMap, APackWithBrokenOrMissingPicturesIsStillPlayed) {
     draw();
 }
 
+TEST_F(EventMap, AStoredLevelFarBeyondTheLastShowsTheEndOfTheRoad) {
+    openMap(1, INT_MAX);
+    EXPECT_EQ(lookOf(80), "level_box_open lit");
+}
+
 TEST_F(EventMap, WithoutLevelsThereIsNothingToPlay) {
     data.write("activity/event_1.bin", "short");
     openMapAfterWinning(1, 2);
