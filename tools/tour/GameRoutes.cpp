@@ -115,6 +115,10 @@ void startChallenge(Visitor& v) {
     challenges->tryUnlockAchievement(DailyChallengeMgr::date_to_key(today.year, 1, 1));
     challenges->setGameChallengeInfo(todayKey(), std::nullopt);
     v.tap("btn_challenge");
+    // The home screen remembers that the day was won in the round before, and opens the calendar.
+    v.driver.wait(1);
+    if (v.sees("ChallengeLayer"))
+        v.tap("btn_play");
 }
 
 // From the calendar: today's game, one move before its end.

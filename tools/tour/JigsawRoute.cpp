@@ -22,7 +22,8 @@ void reachLevel(int level) {
 
 void reachLock() {
     JigsawGameData* data = JigsawGameData::getInstance();
-    data->setRecordLevel(data->getLockLevel() - data->getRecordLevel());
+    // Opening a level starts the wait for the next one anew.
+    data->setRecordLevel(data->unlockLevel() - data->getRecordLevel());
 }
 
 // Leaves a level, or its result, by that button. The map reads the progress as it opens.
