@@ -16,6 +16,10 @@ constexpr int kTallest = 5;
 // In whole squares.
 constexpr double kLightestBlock = 3;
 constexpr double kLightestPicture = 1.5;
+// In sides of a cell.
+constexpr double kThread = 0.4;
+// In whole squares: less than this is a shaving off the picture's edge.
+constexpr double kShaving = 0.5;
 
 struct Piece {
     std::vector<int> cells;
@@ -56,31 +60,49 @@ public:
     std::vector<Piece> mergeDownTo(int count) {
         while (std::ssize(pieces_) > count) {
             const auto lightest = std::ranges::min_element(pieces_, {}, &Piece::weight);
-            const std::vector<Piece*> takers = takersOf(*lightest);
+            const std::vector<Taker> takers = takersOf(*lightest);
             if (takers.empty())
                 return {};
-            // The lighter of two evens the sizes out, and leaves the shapes to chance.
-            Piece* first = dice_.pick(takers);
-            Piece* second = dice_.pick(takers);
-            (second->weight < first->weight ? second : first)->take(*lightest);
+            choose(takers, *lightest)->take(*lightest);
             pieces_.erase(lightest);
         }
         return pieces_;
     }
 
 private:
-    std::vector<Piece*> takersOf(const Piece& piece) {
+    struct Taker {
+        Piece* piece;
+        // The length of the common border, in cells.
+        double contact;
+    };
+
+    Piece* choose(const std::vector<Taker>& takers, const Piece& taken) {
+        // Joined by its narrow end, a shaving would stick out of its piece like a whisker.
+        if (taken.weight < kShaving)
+            return std::ranges::max(takers, {}, &Taker::contact).piece;
+        // The lighter of two evens the sizes out, and leaves the shapes to chance.
+        Piece* first = dice_.pick(takers).piece;
+        Piece* second = dice_.pick(takers).piece;
+        return second->weight < first->weight ? second : first;
+    }
+
+    std::vector<Taker> takersOf(const Piece& piece) {
         for (Piece& owner : pieces_)
             for (const int cell : owner.cells)
                 owners_[cell] = &owner;
-        std::vector<Piece*> takers;
-        for (const auto& [a, b] : ground_.joints) {
+        std::vector<Taker> takers;
+        for (const auto& [a, b, width] : ground_.joints) {
             if ((owners_[a] == &piece) == (owners_[b] == &piece))
                 continue;
             Piece* neighbour = owners_[a] == &piece ? owners_[b] : owners_[a];
-            if (neighbour->canTake(piece) && std::ranges::count(takers, neighbour) == 0)
-                takers.push_back(neighbour);
+            if (const auto known = std::ranges::find(takers, neighbour, &Taker::piece); known != takers.end())
+                known->contact += width;
+            else if (neighbour->canTake(piece))
+                takers.push_back({neighbour, width});
         }
+        // A piece that holds together by a thread looks like two.
+        if (std::ranges::any_of(takers, [](const Taker& taker) { return taker.contact >= kThread; }))
+            std::erase_if(takers, [](const Taker& taker) { return taker.contact < kThread; });
         return takers;
     }
 

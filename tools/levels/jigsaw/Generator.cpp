@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::string_view kSignature = "PLKJIG01";
 constexpr int kMostGrounds = 100;
+// The figures come in turn. One that does not suit its level's size gives way to one from far down the list.
+constexpr int kTriesOfAFigure = 4;
+constexpr int kFigureLeap = 12;
 
 struct Level {
     int side = 0;
@@ -28,7 +31,7 @@ constexpr int kLessonSide = 5;
 constexpr std::string_view kLessons[][kLessonSide] = {
     {"..3..", ".333.", "11322", ".112.", ".122."},
     {".1.2.", "11222", "11332", ".133.", "..3.."},
-    {".222.", "11233", "11#33", "14443", ".44.."},
+    {".222.", "11233", "11#33", "14443", ".444."},
 };
 
 Level drawnLevel(int number) {
@@ -58,7 +61,8 @@ Level blockLevel(int number, Dice& dice) {
     const int side = std::clamp(rounded(grown(number, 6, 15)) + step, 6, JigsawInfo::kMaxExtent);
     const int fixedCells = dice.oneIn(2) ? dice.between(1, side - 4) : 0;
     for (int attempt = 0; attempt < kMostGrounds; ++attempt) {
-        const Ground ground = Ground::ofBlocks(side, fixedCells, dice);
+        const int figure = number + attempt / kTriesOfAFigure * kFigureLeap;
+        const Ground ground = Ground::ofBlocks(figure, side, fixedCells, dice);
         const double squares = std::accumulate(ground.weights.begin(), ground.weights.end(), 0.0);
         const int count = rounded(squares / grown(number, 5.2, 9));
         // A thin figure on a small grid would be solved at a glance.

@@ -29,18 +29,29 @@ constexpr Figure kFigures[] = {
     [](double x, double y) { return y < 0.1 ? x + y < 0.85 : x < 0.35 || y > 0.55; },            // goblet
     [](double x, double y) { return y < -0.4 ? x < 0.22 || x > 0.6 : x + y < 1.6; },             // crown
     [](double x, double y) { return y < 0.25 ? x < y * 0.8 + 1.05 : x < 0.45; },                 // arrow
+    [](double x, double y) { return y < 0.2 ? x * x + (y - 0.1) * (y - 0.1) * 0.8 < 1 : x < 0.4; }, // mushroom
+    [](double x, double y) { return y < -0.45 ? x > y * -0.8 - 0.15 : x + y < 1.5; }, // cat
+    [](double x, double y) { return y < 0.35 ? x < std::min(y + 1.15, 0.55) : x < y + 0.3; }, // rocket
+    [](double x, double y) { return y < 0.25 ? x > -y * 0.7 - 0.1 || x < 0.1 : x + y < 1.2; }, // tulip
+    [](double x, double y) { return y < 0 ? x < y + 1.15 : y < 0.7 ? x < y + 0.45 : x < 0.35; }, // fir
+    [](double x, double y) { return y > -0.2 ? x > 0.2 || y < 0.55 : x > 0.45; }, // castle
+    [](double x, double y) { return y < 0 ? x * x + y * y < 1.04 : y < 0.65 || x < 0.2 || x > 0.6; }, // ghost
+    [](double x, double y) { return y < -0.15 ? x > 0.25 || y > -0.75 : x < 0.6; }, // shirt
+    [](double x, double y) { return y < 0.4 ? x < 0.65 && x - y < 1.25 : y < 0.75 || x < 0.3; }, // bell
+    [](double x, double y) { return std::min(x, std::abs(y)) < 0.2 || std::max(x, std::abs(y)) < 0.7; }, // wheel
 };
 
 Ground emptyGround(int side, bool isPicture) {
     return {side, isPicture, std::vector<double>(side * side), std::vector<bool>(side * side)};
 }
 
-// `holds(cell, neighbour)` is asked for the neighbours to the right and below.
-void joinCells(Ground& ground, auto holds) {
+// `widthOf(cell, neighbour)` is asked for the neighbours to the right and below.
+void joinCells(Ground& ground, auto widthOf) {
     const int side = ground.side;
     const auto join = [&](int cell, int next) {
-        if (ground.weights[cell] > 0 && ground.weights[next] > 0 && holds(cell, next))
-            ground.joints.emplace_back(cell, next);
+        if (ground.weights[cell] > 0 && ground.weights[next] > 0)
+            if (const double width = widthOf(cell, next); width > 0)
+                ground.joints.push_back({cell, next, width});
     };
     for (int cell = 0; cell < side * side; ++cell) {
         if (cell % side + 1 < side)
@@ -70,17 +81,17 @@ Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
     joinCells(ground, [&](int cell, int next) {
         const int left = next % side * pixels;
         const int top = next / side * pixels;
+        double crossing = 0;
         for (int i = 0; i < pixels; ++i)
-            if (next == cell + 1 ? alpha(left - 1, top + i) && alpha(left, top + i)
-                                 : alpha(left + i, top - 1) && alpha(left + i, top))
-                return true;
-        return false;
+            crossing += next == cell + 1 ? alpha(left - 1, top + i) && alpha(left, top + i)
+                                         : alpha(left + i, top - 1) && alpha(left + i, top);
+        return crossing / pixels;
     });
     return ground;
 }
 
-Ground Ground::ofBlocks(int side, int fixedCells, Dice& dice) {
-    const Figure covers = kFigures[dice.between(0, std::ssize(kFigures) - 1)];
+Ground Ground::ofBlocks(int figure, int side, int fixedCells, Dice& dice) {
+    const Figure covers = kFigures[figure % std::size(kFigures)];
     const auto centred = [side](int index) { return (2.0 * index + 1) / side - 1; };
 
     Ground ground = emptyGround(side, false);
@@ -98,7 +109,7 @@ Ground Ground::ofBlocks(int side, int fixedCells, Dice& dice) {
             ground.weights[cell] = 0;
         }
     }
-    joinCells(ground, [](int, int) { return true; });
+    joinCells(ground, [](int, int) { return 1.0; });
     return ground;
 }
 

@@ -5,24 +5,30 @@
 #include "Dice.h"
 #include "engine/render/Bitmap.h"
 
-#include <utility>
-
 namespace jigsaw {
 
 using levels::Dice;
 
 struct Ground {
+    struct Joint {
+        int cell;
+        int next;
+        // How much of their common side the two share, from 0 to 1.
+        double width;
+    };
+
     int side = 0;
     bool isPicture = false;
     // From 0, no cell to cover, to 1, a whole square.
     std::vector<double> weights;
     std::vector<bool> fixed;
-    std::vector<std::pair<int, int>> joints;
+    std::vector<Joint> joints;
 
     // Of a picture level. Throws when the mask does not divide into cells or leaves no room for its frame.
     static Ground ofMask(const engine::Bitmap& mask, int side);
-    // Of a block puzzle: a figure that mirrors left and right, with about that many fixed cells.
-    static Ground ofBlocks(int side, int fixedCells, Dice& dice);
+    // Of a block puzzle: a figure that mirrors left and right, with about that many fixed cells. The numbers
+    // of the figures wrap round.
+    static Ground ofBlocks(int figure, int side, int fixedCells, Dice& dice);
 };
 
 } // namespace jigsaw
