@@ -62,7 +62,7 @@ void JigsawCell::initGridsRect(const BlockData& data, int pitch) {
 }
 
 void JigsawCell::reset() {
-    stopAllActions();
+    stopMotion();
     setHeld(false);
     setLock(false);
     isPlace_ = false;
@@ -94,7 +94,13 @@ void JigsawCell::setScaleVal(float scale) {
 
 void JigsawCell::startMotion(Action* motion) {
     stopAllActions();
-    run(motion);
+    animating_ = true;
+    run(sequence(motion, call([this] { onActionEnd(); })));
+}
+
+void JigsawCell::stopMotion() {
+    stopAllActions();
+    onActionEnd();
 }
 
 void JigsawCell::doMoveToAnim(Vec2 position) {
@@ -122,7 +128,7 @@ void JigsawCell::setHeld(bool held) {
 
 bool JigsawCell::onTouchBegan(Touch& touch) {
     const Vec2 local = toLocal(touch.location);
-    if (lock_ || enabled_ || hasActions() || !isHit(local))
+    if (lock_ || enabled_ || animating_ || !isHit(local))
         return false;
     touchOffset_ = scale() * (local - size().middle()) + Vec2{0, kLift};
     heldPosition_ = position();

@@ -74,6 +74,7 @@ public:
     void doMoveToAnim(engine::Vec2 position);
     // In place of the movement that it is making.
     void startMotion(engine::Action* motion);
+    void stopMotion();
     // It stays where it is on the screen.
     void moveInto(Node* parent);
 
@@ -90,6 +91,7 @@ private:
     void waitPopupAnim() { playCellUpAnim(); }
     void doPopupAnim();
     void doBackAnim();
+    void onActionEnd() { animating_ = false; }
 
     JigsawBlocks* blocks_ = nullptr;
     engine::Ref<Node> borderNode_;
@@ -107,6 +109,7 @@ private:
     bool enabled_ = false;
     bool lock_ = false;
     bool touched_ = false;
+    bool animating_ = false;
     bool isNeedBack_ = false;
     bool isPlace_ = false;
     bool fastCellUp_ = false;

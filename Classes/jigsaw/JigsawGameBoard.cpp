@@ -195,7 +195,7 @@ void JigsawGameBoard::placeCell(JigsawCell* cell, GridPos place) {
     outlineLayer_->add(cell->getBorderNode(), corner);
     cell->setShowBorder(true);
     // A quick drop comes before the end of the lift, which would carry the piece off its place.
-    cell->stopAllActions();
+    cell->stopMotion();
     cell->setIsPlace(true);
     cell->setIsNeedBack(false);
     cell->setScale(1);

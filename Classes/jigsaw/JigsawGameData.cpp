@@ -58,6 +58,11 @@ JigsawInfo JigsawGameData::current() const {
     return info ? *info : JigsawInfo{};
 }
 
+int JigsawGameData::firstLevelFrom(int level) const {
+    const auto entry = levels_.lower_bound(level);
+    return entry == levels_.end() ? 0 : entry->first;
+}
+
 void JigsawGameData::changePlayLevel(int level) {
     if (levels_.contains(level))
         curLevel_ = level;

@@ -34,6 +34,10 @@ public:
     // --- Progress. A level that the table lacks never becomes the current one.
 
     int getMaxLevel() const { return maxLevel_; }
+    // The same, unless the table has lost some.
+    int getLastLevel() const { return levels_.empty() ? 0 : levels_.rbegin()->first; }
+    // That level, or if the table has lost it the next one that it holds; 0 when there is none.
+    int firstLevelFrom(int level) const;
     // The highest level reached, which is the next one to play; one above the last when all are done.
     int getRecordLevel() const { return recordLevel_.get(); }
     void changePlayLevel(int level);

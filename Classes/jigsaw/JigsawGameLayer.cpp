@@ -17,6 +17,7 @@
 #include "game/dialogs/QuitLayer.h"
 #include "home/WatchAdmobLayer.h"
 #include "jigsaw/JigsawCell.h"
+#include "jigsaw/JigsawChapterBar.h"
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameBoard.h"
 #include "jigsaw/JigsawGameData.h"
@@ -33,8 +34,6 @@ namespace {
 
 constexpr char kTouchTimer[] = "_touch_enabled_";
 constexpr int kResultZ = 1001;
-constexpr int kFirstMarkTag = 100;
-constexpr float kMarkDistance = 82;
 constexpr float kScrollBarWidth = 500;
 constexpr float kTrayHeight = 200;
 // Far enough to be off the screen.
@@ -148,13 +147,13 @@ void JigsawGameLayer::showChapter() {
     constexpr int kLevels = JigsawGameData::kLevelsPerChapter;
     const int first = (level_ - 1) / kLevels * kLevels + 1;
     for (int i = 0; i < kLevels; ++i) {
-        Node* mark = progress_->getChildByTag(kFirstMarkTag + i);
+        Node* mark = progress_->getChildByTag(JigsawChapterBar::kFirstMarkTag + i);
         // The picture level's mark is a jigsaw piece, whose knobs push its body off the middle.
         const Vec2 shift = i == kLevels - 1 ? Vec2{-3, -3} : Vec2{};
         mark->add(createScoreLabel(first + i), mark->size().middle() + shift);
         mark->setVisible(data_->getRecordLevel() >= first + i);
         if (mark->isVisible())
-            progress_->find("bar")->setSize({i * kMarkDistance, 20});
+            progress_->find("bar")->setSize({i * JigsawChapterBar::kMarkDistance, JigsawChapterBar::kHeight});
         if (first + i != level_)
             continue;
         Node* halo = mark->getChildByTag(0);

@@ -108,6 +108,6 @@ void JigsawGameLayer::placeTipsCell(JigsawCell* cell, GridPos place) {
     board_->placeCell(cell, place);
     board_->clearTips();
     phase_ = Phase::Playing;
-    allowTouches();
     notifications().post(JigsawEvent::UPDATE_CELLS);
+    allowTouches();
 }

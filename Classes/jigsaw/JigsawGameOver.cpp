@@ -15,6 +15,7 @@
 #include "framework/helper/LocalString.h"
 #include "framework/ui/LabelAtlasEx.h"
 #include "framework/ui/Motions.h"
+#include "jigsaw/JigsawChapterBar.h"
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameData.h"
 #include "myad/PlatformDelegate.h"
@@ -30,8 +31,10 @@ constexpr char kEventPrefix[] = "jigsawScene_SM_";
 constexpr char kCountTimer[] = "__addUserCoin__";
 constexpr int kAdoptedZ = 100;
 constexpr float kFramedSide = 300;
-constexpr int kFirstMarkTag = 100;
-constexpr float kMarkDistance = 82;
+
+void backToMap() {
+    SceneManager::getInstance()->replaceScene(eSceneType::JigsawMap, true);
+}
 
 // The node keeps its place on the screen.
 void adopt(Node* parent, Node* node) {
@@ -68,7 +71,7 @@ void JigsawGameOver::runAnim() {
     Timeline* timeline = createTimeline(SceneFile::JigsawOver);
     if (!rootNode_ || !timeline) {
         notifications().post(JigsawEvent::TOUCH_ENABLED, this);
-        delayTodo(0, [] { SceneManager::getInstance()->replaceScene(eSceneType::JigsawMap, true); });
+        delayTodo(0, backToMap);
         return;
     }
     rootNode_->stopAllActions();
@@ -108,9 +111,9 @@ void JigsawGameOver::updateProgress() {
         return;
     Node* bar = progress_->find("bar");
     const float from = bar->width();
-    const float to = kMarkDistance * place;
-    bar->run(tween(0.5f, [=](float t) { bar->setSize({from + (to - from) * t, 20}); }));
-    progress_->getChildByTag(kFirstMarkTag + place)->run(sequence(wait(0.5f), show()));
+    const float to = JigsawChapterBar::kMarkDistance * place;
+    bar->run(tween(0.5f, [=](float t) { bar->setSize({from + (to - from) * t, JigsawChapterBar::kHeight}); }));
+    progress_->getChildByTag(JigsawChapterBar::kFirstMarkTag + place)->run(sequence(wait(0.5f), show()));
 }
 
 void JigsawGameOver::doFlyCoinAnim(const Node* icon, int count, int coins) {
@@ -144,34 +147,30 @@ void JigsawGameOver::updateUserCoin(float duration) {
 }
 
 void JigsawGameOver::onBtnClicked(Node* sender) {
-    const JigsawGameData* data = JigsawGameData::getInstance();
-    SceneManager* scenes = SceneManager::getInstance();
     switch (sender->tag()) {
-    case kContinueTag:
-        reportClick("continue", false);
-        if (data->getRecordLevel() == data->getLockLevel())
-            scenes->replaceScene(eSceneType::JigsawMap, true);
-        else
-            scenes->replaceScene(eSceneType::JigsawGame, false);
-        break;
-    case kShareTag:
-        reportClick("share", true);
-        onShareClicked();
-        break;
-    case kBackTag:
-        reportClick("back", true);
-        scenes->replaceScene(eSceneType::JigsawMap, true);
-        break;
+    case kContinueTag: answerClick("continue", false, [this] { playOn(); }); break;
+    case kShareTag: answerClick("share", true, [this] { onShareClicked(); }); break;
+    case kBackTag: answerClick("back", true, backToMap); break;
     }
 }
 
-void JigsawGameOver::reportClick(const char* button, bool withLevel) const {
+void JigsawGameOver::answerClick(const char* button, bool withLevel, const std::function<void()>& act) const {
     const int level = gameBoard_->tag();
     sendEvent(format("%s_%sBtn_click", kEventPrefix, button));
     if (withLevel)
         sendEvent(format("%s_%sBtn_level_%d", kEventPrefix, button, level));
+    act();
     if (level == 1 && isToturial_)
         sendEvent(format("jigsaw_novice_level1_SM_%s", button));
+}
+
+void JigsawGameOver::playOn() const {
+    const JigsawGameData* data = JigsawGameData::getInstance();
+    const bool hasNextLevel = data->getCurLevel() != gameBoard_->tag();
+    if (hasNextLevel && data->getRecordLevel() != data->getLockLevel())
+        SceneManager::getInstance()->replaceScene(eSceneType::JigsawGame, false);
+    else
+        backToMap();
 }
 
 void JigsawGameOver::onShareClicked() {

@@ -41,7 +41,9 @@ private:
     void doFlyCoinAnim(const Node* icon, int count, int coins);
     void updateUserCoin(float duration);
 
-    void reportClick(const char* button, bool withLevel) const;
+    // `act`, amid the button's analytics events.
+    void answerClick(const char* button, bool withLevel, const std::function<void()>& act) const;
+    void playOn() const;
     void onShareClicked();
 
     bool isToturial_ = false;

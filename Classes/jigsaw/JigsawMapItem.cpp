@@ -73,7 +73,7 @@ void JigsawMapItem::initItem(int row) {
         showLevel(stops_[place], level);
         showRoad(place, level);
     }
-    stops_.back().road->setVisible(kLevels * row != JigsawGameData::getInstance()->getMaxLevel());
+    stops_.back().road->setVisible(kLevels * row != JigsawGameData::getInstance()->getLastLevel());
     showIkons(row);
 }
 

@@ -46,7 +46,7 @@ JigsawMapLayer::JigsawMapLayer() {
 void JigsawMapLayer::initData() {
     const JigsawGameData* data = JigsawGameData::getInstance();
     recordLv_ = data->getRecordLevel();
-    selectLv_ = std::min(recordLv_, data->getMaxLevel());
+    selectLv_ = std::min(recordLv_, data->getLastLevel());
 
     observe(JigsawEvent::BACK_MAP, &JigsawMapLayer::onBackMap);
     observe(JigsawEvent::SELECT_LV, &JigsawMapLayer::onSelectLv);
@@ -139,7 +139,8 @@ void JigsawMapLayer::onSelectLv(Node* levelNode) {
 void JigsawMapLayer::onClickPlayLv() {
     if (isSelectionLocked())
         return;
-    JigsawGameData::getInstance()->changePlayLevel(selectLv_);
+    JigsawGameData* data = JigsawGameData::getInstance();
+    data->changePlayLevel(data->firstLevelFrom(selectLv_));
     SceneManager::getInstance()->replaceScene(eSceneType::JigsawGame, true);
 }
 

@@ -29,8 +29,8 @@ constexpr int kRingTag = 0;
 JigsawMapSource::JigsawMapSource()
     : lockTime_(engine::create<JigsawLockTime>()), csbData_(files().readBytes(kRowScene)) {
     const JigsawGameData* data = JigsawGameData::getInstance();
-    selectLv_ = std::min(data->getRecordLevel(), data->getMaxLevel());
-    rowCount_ = data->getMaxLevel() / JigsawGameData::kLevelsPerChapter + 1;
+    selectLv_ = std::min(data->getRecordLevel(), data->getLastLevel());
+    rowCount_ = data->getLastLevel() / JigsawGameData::kLevelsPerChapter + 1;
 
     for (int index = 1; index <= kMaxIkons; ++index) {
         SpriteFrame* frame = frames().find(format("img/ikon/img_%02d.png", index));

@@ -138,7 +138,7 @@ float JigsawTouchBoard::lineUp(const std::vector<JigsawCell*>& row, bool slide) 
         if (slide && cell->x() != 0 && cell->x() != place.x) {
             cell->doMoveToAnim(place);
         } else {
-            cell->stopAllActions();
+            cell->stopMotion();
             cell->setPosition(place);
         }
         left += cellWidth + kSpacing;

@@ -52,6 +52,24 @@ TEST_F(JigsawResult, AReplayAndAChaptersLastLevelPayButLeaveTheBar) {
     EXPECT_EQ(stored("JigsawRecordLevel"), 9);
 }
 
+TEST_F(JigsawResult, ALevelLostFromTheTableIsSteppedOverAndTheLastOneLeadsToTheMap) {
+    data.write(kLevelFile, levelTable({{5, {"12"}}, {7, {"12"}}, {8, {"12"}}}));
+    openMap(5, 20);
+    const auto finish = [this](int number) {
+        EXPECT_EQ(enteredLevel(), number);
+        solve();
+        tap("btn_continue");
+    };
+    tap("btn_paly");
+    finish(5);
+    waitForScreen(eSceneType::JigsawMap);
+    tap("btn_paly");
+    finish(7);
+    finish(8);
+    waitForScreen(eSceneType::JigsawMap);
+    EXPECT_NO_THROW(level(8));
+}
+
 TEST_F(JigsawResult, SharesAndLeadsBackToTheMapReportingTheTutorial) {
     player.open(1);
     wait(1.5);
