@@ -112,7 +112,9 @@ void JigsawGameOver::updateProgress() {
     Node* bar = progress_->find("bar");
     const float from = bar->width();
     const float to = JigsawChapterBar::kMarkDistance * place;
-    bar->run(tween(0.5f, [=](float t) { bar->setSize({from + (to - from) * t, JigsawChapterBar::kHeight}); }));
+    bar->run(tween(0.5f, [=](float t) {
+        bar->setSize({from + (to - from) * t, JigsawChapterBar::kHeight});
+    }));
     progress_->getChildByTag(JigsawChapterBar::kFirstMarkTag + place)->run(sequence(wait(0.5f), show()));
 }
 

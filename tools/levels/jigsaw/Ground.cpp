@@ -29,16 +29,22 @@ constexpr Figure kFigures[] = {
     [](double x, double y) { return y < 0.1 ? x + y < 0.85 : x < 0.35 || y > 0.55; },            // goblet
     [](double x, double y) { return y < -0.4 ? x < 0.22 || x > 0.6 : x + y < 1.6; },             // crown
     [](double x, double y) { return y < 0.25 ? x < y * 0.8 + 1.05 : x < 0.45; },                 // arrow
-    [](double x, double y) { return y < 0.2 ? x * x + (y - 0.1) * (y - 0.1) * 0.8 < 1 : x < 0.4; }, // mushroom
-    [](double x, double y) { return y < -0.45 ? x > y * -0.8 - 0.15 : x + y < 1.5; }, // cat
-    [](double x, double y) { return y < 0.35 ? x < std::min(y + 1.15, 0.55) : x < y + 0.3; }, // rocket
+    [](double x, double y) {
+        return y < 0.2 ? x * x + (y - 0.1) * (y - 0.1) * 0.8 < 1 : x < 0.4;
+    },                                                                                         // mushroom
+    [](double x, double y) { return y < -0.45 ? x > y * -0.8 - 0.15 : x + y < 1.5; },          // cat
+    [](double x, double y) { return y < 0.35 ? x < std::min(y + 1.15, 0.55) : x < y + 0.3; },  // rocket
     [](double x, double y) { return y < 0.25 ? x > -y * 0.7 - 0.1 || x < 0.1 : x + y < 1.2; }, // tulip
-    [](double x, double y) { return y < 0 ? x < y + 1.15 : y < 0.7 ? x < y + 0.45 : x < 0.35; }, // fir
-    [](double x, double y) { return y > -0.2 ? x > 0.2 || y < 0.55 : x > 0.45; }, // castle
+    [](double x, double y) { return y < 0     ? x < y + 1.15
+                                    : y < 0.7 ? x < y + 0.45
+                                              : x < 0.35; }, // fir
+    [](double x, double y) { return y > -0.2 ? x > 0.2 || y < 0.55 : x > 0.45; },                // castle
     [](double x, double y) { return y < 0 ? x * x + y * y < 1.04 : y < 0.65 || x < 0.2 || x > 0.6; }, // ghost
-    [](double x, double y) { return y < -0.15 ? x > 0.25 || y > -0.75 : x < 0.6; }, // shirt
-    [](double x, double y) { return y < 0.4 ? x < 0.65 && x - y < 1.25 : y < 0.75 || x < 0.3; }, // bell
-    [](double x, double y) { return std::min(x, std::abs(y)) < 0.2 || std::max(x, std::abs(y)) < 0.7; }, // wheel
+    [](double x, double y) { return y < -0.15 ? x > 0.25 || y > -0.75 : x < 0.6; },                   // shirt
+    [](double x, double y) { return y < 0.4 ? x < 0.65 && x - y < 1.25 : y < 0.75 || x < 0.3; },      // bell
+    [](double x, double y) {
+        return std::min(x, std::abs(y)) < 0.2 || std::max(x, std::abs(y)) < 0.7;
+    }, // wheel
 };
 
 Ground emptyGround(int side, bool isPicture) {
