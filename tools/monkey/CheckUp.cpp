@@ -1,9 +1,6 @@
 #include "monkey/CheckUp.h"
 
 #include "engine/core/Log.h"
-#include "game/GameLayerData.h"
-#include "game/pieces/Cell.h"
-#include "game/tray/TouchBoard.h"
 
 using namespace engine;
 
@@ -16,19 +13,25 @@ constexpr int kFramesPerStep = 20;
 // By then every animation that refuses a move is over.
 constexpr int kMovesBeforeDoubt = 8;
 
-bool isGame(const std::string& layer) {
-    return layer == "GameLayer" || layer == "JigsawGameLayer";
-}
-
 } // namespace
 
-void CheckUp::run() {
+CheckUp::CheckUp(Phone& phone, Player& player, levels::Dice& dice, std::function<Sight()> glance)
+    : phone_(phone), player_(player), dice_(dice), glance_(std::move(glance)) {
     phone_.setMoody(false);
     player_.liftAllFingers();
+}
+
+CheckUp::~CheckUp() {
+    phone_.setMoody(true);
+}
+
+void CheckUp::canPlayOn() {
     persist("play on", [this](const Sight& sight) { return playOn(sight); });
+}
+
+void CheckUp::canGetHomeAndPlay() {
     persist("get home", [this](const Sight& sight) { return headHome(sight); });
     persist("play the classic game", [this](const Sight& sight) { return playClassic(sight); });
-    phone_.setMoody(true);
 }
 
 void CheckUp::persist(const char* aim, const std::function<bool(const Sight&)>& step) {
@@ -67,19 +70,16 @@ bool CheckUp::playClassic(const Sight& sight) {
     return false;
 }
 
-// A bomb that waits in the tray is thrown, a piece that fits only when turned is turned, and a lesson that
-// wants its hint gets it.
+// A bomb may have to be put away or a lesson's hint taken first.
 bool CheckUp::tryMove() {
     if (player_.move(Player::Skill::Casual))
         return true;
     if (++failedMoves_ < kMovesBeforeDoubt)
         return false;
-    if (const TouchBoard* tray = GameLayerData::getIntance()->getTouchBoard()) {
-        const Vec2 slot = tray->getNextCellsVec()[dice_.between(0, 2)]->worldPosition();
-        dice_.oneIn(2) ? player_.tap(slot) : player_.drag(slot, player_.anywhere());
-    } else {
-        tapOneOf(glance_(), {"tips"});
-    }
+    const Sight sight = glance_();
+    const bool hasBomb = std::ranges::count(sight.buttons, "bomb", &Sight::Button::name) > 0;
+    if (dice_.oneIn(2) || !isGame(sight.front()) || !tapOneOf(sight, {hasBomb ? "btn_prop" : "tips"}))
+        player_.tap(player_.anywhere());
     return false;
 }
 

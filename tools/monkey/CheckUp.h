@@ -1,5 +1,6 @@
 // The proof that the game is not locked. A patient player with one finger plays on in the game that is on the
 // screen, finds the way home without ending the application, and makes a move in the classic game.
+// Meanwhile the phone answers what it is asked.
 #pragma once
 
 #include "monkey/Player.h"
@@ -16,11 +17,12 @@ struct Fault : std::runtime_error {
 class CheckUp {
 public:
     // `glance` is how the player looks at the screen.
-    CheckUp(Phone& phone, Player& player, levels::Dice& dice, std::function<Sight()> glance)
-        : phone_(phone), player_(player), dice_(dice), glance_(std::move(glance)) {}
+    CheckUp(Phone& phone, Player& player, levels::Dice& dice, std::function<Sight()> glance);
+    ~CheckUp();
 
-    // Throws Fault.
-    void run();
+    // These throw Fault. Outside a game the first has nothing to prove.
+    void canPlayOn();
+    void canGetHomeAndPlay();
 
 private:
     // Takes steps until one returns true.

@@ -34,20 +34,21 @@ void Monkey::abuseFingers(int finger) {
     }
 }
 
+// A drawn frame and a restart cost as much as a thousand plain frames.
 void Monkey::abusePhone() {
-    const int roll = dice_.between(1, 100);
-    if (roll <= 30) {
+    const int roll = dice_.between(1, 200);
+    if (roll <= 64) {
         phone_.blurt();
-    } else if (roll <= 55) {
+    } else if (roll <= 114) {
         phone_.visitBackground();
-    } else if (roll <= 70) {
+    } else if (roll <= 146) {
         phone_.jumpClock();
-    } else if (roll <= 80) {
+    } else if (roll <= 168) {
         phone_.changeWeather();
-    } else if (roll <= 94) {
+    } else if (roll <= 196) {
         diary_.note("phone: touches cancelled");
         stage().cancelTouches();
-    } else if (roll <= 98) {
+    } else if (roll <= 198) {
         diary_.note("phone: frame drawn");
         driver_.draw();
     } else {

@@ -4,6 +4,7 @@
 #include "app/GameShopData.h"
 #include "bot/Bot.h"
 #include "drive/Driver.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "jigsaw/JigsawGameData.h"
 #include "monkey/Owner.h"
@@ -17,7 +18,11 @@ namespace {
 constexpr int kShortestLeash = 2'000;
 constexpr int kLongestLeash = 12'000;
 
-void checkPromises() {
+void checkPromises(const Sight& sight) {
+    if (!sight.doubled.empty())
+        throw Fault(sight.doubled + " is open twice");
+    if (mixer().loopsPlaying() > 0 && sight.shows("HomeLayer") && sight.layers.size() == 1)
+        throw Fault("a looping sound has followed the player home");
     if (!missingAssets().empty())
         throw Fault("missing " + missingAssets().front());
     const GameData& data = *GameData::getInstance();
@@ -46,15 +51,25 @@ void Monkey::run(long frames) {
     const long end = frameCount() + frames;
     while (frameCount() < end) {
         const long next = std::min(end, frameCount() + dice_.between(kShortestLeash, kLongestLeash));
-        while (frameCount() < next)
+        while (frameCount() < next) {
             act();
+            // Before later mischief happens to undo a lock.
+            if (dice_.oneIn(40) && isGame(glance().front()))
+                beginCheckUp().canPlayOn();
+        }
         checkUp();
     }
 }
 
 void Monkey::checkUp() {
     diary_.note("check-up");
-    CheckUp(phone_, player_, dice_, [this] { return glance(); }).run();
+    CheckUp check = beginCheckUp();
+    check.canPlayOn();
+    check.canGetHomeAndPlay();
+}
+
+CheckUp Monkey::beginCheckUp() {
+    return {phone_, player_, dice_, [this] { return glance(); }};
 }
 
 void Monkey::act() {
@@ -78,16 +93,15 @@ Sight Monkey::glance() {
     noteArrivals(sight);
     // The splash has yet to load the counts.
     if (!sight.shows("SplashLayer"))
-        checkPromises();
+        checkPromises(sight);
     return sight;
 }
 
 void Monkey::noteArrivals(const Sight& sight) {
-    const std::multiset<std::string> layers(sight.layers.begin(), sight.layers.end());
-    for (const std::string& layer : layers)
-        if (layers.count(layer) > layers_.count(layer))
-            diary_.note((layers.count(layer) > 1 ? "doubled " : "reached ") + layer);
-    layers_ = layers;
+    for (const std::string& layer : sight.layers)
+        if (std::ranges::count(layers_, layer) == 0)
+            diary_.note("reached " + layer);
+    layers_ = sight.layers;
 
     const bot::State state = sight.shows("GameLayer") ? bot::Bot::state() : bot::State::Playing;
     const bool ended = state != bot::State::Playing;
@@ -106,8 +120,7 @@ void Monkey::changeMood() {
 }
 
 void Monkey::behave(const Sight& sight) {
-    const bool inGame = sight.front() == "GameLayer" || sight.front() == "JigsawGameLayer";
-    if (inGame && !chance(mood_.buttonsInGame)) {
+    if (isGame(sight.front()) && !chance(mood_.buttonsInGame)) {
         player_.move(mood_.skill, [this] {
             while (chance(mood_.mischief))
                 misbehave(1);

@@ -9,8 +9,6 @@
 
 #include "monkey/CheckUp.h"
 
-#include <set>
-
 namespace monkey {
 
 class Monkey {
@@ -38,6 +36,7 @@ private:
         long until = 0;
     };
 
+    CheckUp beginCheckUp();
     Sight glance();
     void noteArrivals(const Sight& sight);
     void changeMood();
@@ -63,7 +62,7 @@ private:
     Player player_;
     Mood mood_;
     // As they were at the last glance.
-    std::multiset<std::string> layers_;
+    std::vector<std::string> layers_;
     bool gameHadEnded_ = false;
     engine::Vec2 lastTap_{0, 0};
 };

@@ -131,11 +131,14 @@ void Phone::visitBackground() {
     diary_.note("phone: background");
     driver_.background();
     driver_.skip(dice_.oneIn(20) ? dice_.between(kHour, 2 * kDay) : dice_.between(0, 40));
-    if (dice_.oneIn(20)) {
+    const bool losesContext = dice_.oneIn(40);
+    if (losesContext) {
         diary_.note("phone: lost context");
         driver_.loseContext();
     }
     driver_.foreground();
+    if (losesContext && dice_.oneIn(3))
+        driver_.draw();
 }
 
 // It stays within a few years of those that have daily challenges.

@@ -7,6 +7,7 @@
 #include "game/GameLayerData.h"
 #include "game/board/GameBoard.h"
 #include "game/board/Tutorial.h"
+#include "game/powers/BombPower.h"
 #include "game/tray/TouchBoard.h"
 #include "jigsaw/Bot.h"
 #include "jigsaw/JigsawCell.h"
@@ -32,6 +33,13 @@ std::optional<bot::Move> chooseMove(Player::Skill skill, levels::Dice& dice) {
     std::vector<bot::Move> moves;
     position.forEachMove([&](const bot::Move& move) { moves.push_back(move); });
     return moves.empty() ? std::nullopt : std::optional(dice.pick(moves));
+}
+
+const Node* bombInTray() {
+    for (Node* child : GameLayerData::getIntance()->getTouchBoard()->children())
+        if (dynamic_cast<BombPower*>(child))
+            return child;
+    return nullptr;
 }
 
 bool isHome(const JigsawCell* piece) {
@@ -76,6 +84,8 @@ void Player::tap(const Sight::Button& button, int finger) {
 
 void Player::drag(Vec2 from, Vec2 to, const Interlude& interlude) {
     touch(TouchPhase::Began, from);
+    // In rotate mode a finger must move before the piece rises.
+    touch(TouchPhase::Moved, from + Vec2{0, 20});
     phone_.frames(kLiftFrames);
     for (const Vec2& point : {(from + to) * 0.5f, to}) {
         touch(TouchPhase::Moved, point);
@@ -100,9 +110,14 @@ Vec2 Player::anywhere() {
 }
 
 bool Player::move(Skill skill, const Interlude& interlude) {
-    if (GameLayerData::getIntance()->isInitLayersFinish())
-        return moveOnBoard(skill, interlude);
-    return moveInJigsaw(Sight::now().jigsawPieces, skill, interlude);
+    if (!GameLayerData::getIntance()->isInitLayersFinish())
+        return moveInJigsaw(Sight::now().jigsawPieces, skill, interlude);
+    if (const Node* bomb = bombInTray()) {
+        diary_.note("bomb thrown");
+        drag(bomb->worldPosition(), anywhere(), interlude);
+        return false;
+    }
+    return moveOnBoard(skill, interlude);
 }
 
 bool Player::moveOnBoard(Skill skill, const Interlude& interlude) {

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <memory>
+#include <set>
+#include <typeindex>
 
 using namespace engine;
 
@@ -60,10 +62,18 @@ void survey(Node& node, const std::string& layer, Sight& sight) {
         survey(*node.childAt(child), ownLayer.empty() ? layer : ownLayer, sight);
 }
 
+std::string doubledLayer() {
+    std::set<std::type_index> seen;
+    for (Node* child : stage().scene()->children())
+        if (dynamic_cast<BasicLayer*>(child) && !seen.insert(typeid(*child)).second)
+            return classOf(*child);
+    return {};
+}
+
 } // namespace
 
 Sight Sight::now() {
-    Sight sight;
+    Sight sight{.doubled = doubledLayer()};
     survey(*stage().scene(), {}, sight);
     return sight;
 }

@@ -11,6 +11,10 @@ class JigsawCell;
 
 namespace monkey {
 
+inline bool isGame(const std::string& layer) {
+    return layer == "GameLayer" || layer == "JigsawGameLayer";
+}
+
 struct Sight {
     struct Button {
         // The class of the layer that it is on.
@@ -30,6 +34,8 @@ struct Sight {
 
     // Screens, dialogs and overlays, from the back to the front.
     std::vector<std::string> layers;
+    // A layer that is in the scene twice, be it hidden; empty when there is none.
+    std::string doubled;
     std::vector<Button> buttons;
     // Good until the next frame.
     std::vector<JigsawCell*> jigsawPieces;
