@@ -24,7 +24,8 @@ TEST_F(MonkeyTest, ACheckUpNoticesALock) {
     monkey::Monkey monkey(*this, 1);
     monkey.checkUp();
 
-    engine::TouchListener* lock = engine::stage().scene()->add(engine::Node::create(), {}, 1)->addTouchListener();
+    engine::TouchListener* lock =
+        engine::stage().scene()->add(engine::Node::create(), {}, 1)->addTouchListener();
     lock->swallows = true;
     lock->began = [](engine::Touch&) { return true; };
     EXPECT_THROW(monkey.checkUp(), monkey::Fault);

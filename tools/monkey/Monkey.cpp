@@ -19,8 +19,6 @@ constexpr int kShortestLeash = 2'000;
 constexpr int kLongestLeash = 12'000;
 
 void checkPromises(const Sight& sight) {
-    if (!sight.doubled.empty())
-        throw Fault(sight.doubled + " is open twice");
     if (mixer().loopsPlaying() > 0 && sight.shows("HomeLayer") && sight.layers.size() == 1)
         throw Fault("a looping sound has followed the player home");
     if (!missingAssets().empty())
@@ -101,6 +99,9 @@ void Monkey::noteArrivals(const Sight& sight) {
     for (const std::string& layer : sight.layers)
         if (std::ranges::count(layers_, layer) == 0)
             diary_.note("reached " + layer);
+    // The dialog stack allows it, but a result that comes twice is worth a look.
+    if (!sight.doubled.empty() && sight.layers != layers_)
+        diary_.note("doubled " + sight.doubled);
     layers_ = sight.layers;
 
     const bot::State state = sight.shows("GameLayer") ? bot::Bot::state() : bot::State::Playing;
