@@ -3,7 +3,7 @@
 #include "activity/ActivityConfigMgr.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Random.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/SaveFiles.h"
 #include "framework/helper/Numbers.h"
 #include "framework/platform/PlatformHelper.h"
 
@@ -23,9 +23,7 @@ constexpr int kIceLock = 1000;
 constexpr int kChanceWhenShort = 5;
 constexpr int kChanceWhenSupplied = 1;
 
-std::string saveFile() {
-    return files().writableFolder() + "EventSave.data";
-}
+constexpr char kSaveFile[] = "EventSave.data";
 
 enum class HitPoints { UnlessGiven, Always };
 
@@ -83,11 +81,11 @@ void ActivityGameData::gameFail() {
 
 void ActivityGameData::saveCache() const {
     if (save_ && hasCache_)
-        files().write(saveFile(), save_->bytes());
+        saves().write(kSaveFile, save_->bytes());
 }
 
 void ActivityGameData::loadCache() {
-    save_ = ActivitySave::parse(files().readBytes(saveFile()));
+    save_ = ActivitySave::parse(saves().read(kSaveFile));
     hasCache_ = save_.has_value();
     if (save_)
         result_ = Result::Playing;
@@ -95,7 +93,7 @@ void ActivityGameData::loadCache() {
 
 void ActivityGameData::clearCache() {
     hasCache_ = false;
-    files().remove(saveFile());
+    saves().remove(kSaveFile);
 }
 
 bool ActivityGameData::isScore() const {

@@ -6,8 +6,8 @@
 #include "app/StoreKeys.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Stage.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/widgets/Panel.h"
 #include "framework/helper/TextUtils.h"
 
@@ -117,7 +117,7 @@ void TestGM::onTextChanged(Node* box, const std::string& text) {
 }
 
 void TestGM::onClearDataClick() {
+    saves().remove(savefile::classicGame);
     store().clear();
-    files().remove(savefile::classicGame);
     stage().quit();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFiles.h"
 #include "framework/helper/ByteReader.h"
 #include "framework/helper/ByteWriter.h"
 #include "framework/helper/TextUtils.h"
@@ -49,7 +50,7 @@ std::vector<int> parseBoard(std::string_view text) {
 
 std::string dayFile(const std::string& key) {
     const ChallengeDate date = DailyChallengeMgr::key_to_date(key);
-    return files().writableFolder() + format("challenge%04d%02d%02d", date.year, date.month, date.day);
+    return format("challenge%04d%02d%02d", date.year, date.month, date.day);
 }
 
 void writeValues(ByteWriter& writer, const std::vector<int>& values, std::size_t count) {
@@ -203,7 +204,7 @@ void DailyChallengeMgr::saveGameChallengeInfos() const {
 
 void DailyChallengeMgr::saveGameChallengeDescBinary(const std::string& key, const ChallengeInfo* game) const {
     if (!game) {
-        files().remove(dayFile(key));
+        saves().remove(dayFile(key));
         return;
     }
     ByteWriter writer;
@@ -213,14 +214,14 @@ void DailyChallengeMgr::saveGameChallengeDescBinary(const std::string& key, cons
         writeValues(writer, game->board, ChallengeInfo::kCellCount);
         writeValues(writer, game->tray, ChallengeInfo::kTraySlots);
     }
-    files().write(dayFile(key), writer.bytes());
+    saves().write(dayFile(key), writer.bytes());
 }
 
 void DailyChallengeMgr::loadGameChallengeDescBinary(const std::string& key) {
     const auto found = games_.find(key);
     if (found == games_.end() || !found->second.board.empty() || !found->second.tray.empty())
         return;
-    const Bytes bytes = files().readBytes(dayFile(key));
+    const Bytes bytes = saves().read(dayFile(key));
     ByteReader reader(bytes);
     std::vector<int> board = readValues(reader, ChallengeInfo::kCellCount);
     std::vector<int> tray = readValues(reader, ChallengeInfo::kTraySlots);

@@ -7,6 +7,7 @@
 #include "engine/core/Instance.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFiles.h"
 #include "framework/helper/ByteReader.h"
 #include "framework/helper/ByteWriter.h"
 #include "framework/helper/Json.h"
@@ -25,10 +26,6 @@ constexpr GameLayerData::TrayEntry kEmptySlot{-1, 1, 0, -1};
 
 std::int8_t lowByte(auto value) {
     return static_cast<std::int8_t>(value);
-}
-
-std::string savePath() {
-    return files().writableFolder() + savefile::classicGame;
 }
 
 const Grid* gridAt(const GameBoard& board, int cell) {
@@ -87,7 +84,7 @@ bool GameLayerData::hasGameSaveStatus() const {
 
 void GameLayerData::loadGameInfo() {
     isLoadedGameInfo_ = 0;
-    const Bytes file = files().readBytes(savePath());
+    const Bytes file = saves().read(savefile::classicGame);
     ByteReader reader(file);
     BoardBytes board;
     reader.int8s(board);
@@ -130,7 +127,7 @@ void GameLayerData::saveClassicInfo() {
     writer.int32(savedScore_);
     for (const TrayEntry& entry : trayEntries_)
         writer.int8s(std::array{entry.kind, entry.color, entry.powerMask, entry.rotation});
-    files().write(savePath(), writer.bytes());
+    saves().write(savefile::classicGame, writer.bytes());
 }
 
 void GameLayerData::saveChallengeInfo() {

@@ -3,6 +3,7 @@
 #include "engine/core/Instance.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveFiles.h"
 
 #include <charconv>
 #include <tinyxml2.h>
@@ -39,6 +40,14 @@ std::string entryLine(const std::string& key, const Value& value) {
     return line("string", escaped(std::get<std::string>(value)));
 }
 
+Bytes fileWith(const std::map<std::string, Value, std::less<>>& values) {
+    std::string text = format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%s>\n", kRoot);
+    for (const auto& [key, value] : values)
+        text += entryLine(key, value);
+    text += format("</%s>\n", kRoot);
+    return {text.begin(), text.end()};
+}
+
 std::optional<Value> parseValue(std::string_view type, std::string_view text) {
     if (type == "string")
         return std::string(text);
@@ -53,7 +62,7 @@ std::optional<Value> parseValue(std::string_view type, std::string_view text) {
 
 } // namespace
 
-KeyValueStore::KeyValueStore() : files_(files()) {
+KeyValueStore::KeyValueStore() : files_(files()), saves_(saves()) {
     if (!files_.writableFolder().empty() && files_.exists(filePath()))
         load();
 }
@@ -96,8 +105,9 @@ void KeyValueStore::remove(std::string_view key) {
 
 void KeyValueStore::clear() {
     values_.clear();
-    changed_ = writeFailed_ = false;
-    files_.remove(kFileName);
+    changed_ = false;
+    saves_.remove(kFileName);
+    saves_.commit();
 }
 
 std::string KeyValueStore::filePath() const {
@@ -105,17 +115,14 @@ std::string KeyValueStore::filePath() const {
 }
 
 void KeyValueStore::flush() {
-    if (!std::exchange(changed_, false))
-        return;
-    std::string text = format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%s>\n", kRoot);
-    for (const auto& [key, value] : values_)
-        text += entryLine(key, value);
-    writeFailed_ = !files_.write(kFileName, text + format("</%s>\n", kRoot));
+    if (std::exchange(changed_, false))
+        saves_.write(kFileName, fileWith(values_));
+    saves_.commit();
 }
 
 void KeyValueStore::save() {
-    changed_ |= writeFailed_;
     flush();
+    saves_.retry();
 }
 
 // A damaged entry loses only itself.

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Files;
+class SaveFiles;
 
 class KeyValueStore {
 public:
@@ -41,7 +42,7 @@ public:
     void clear();
 
     std::string filePath() const;
-    // Writes the file if anything has changed. After a failure the next change tries again.
+    // Commits the file, if anything has changed, together with the other changes that SaveFiles holds.
     void flush();
     // For when there may be no next change: also tries again what has failed.
     void save();
@@ -53,9 +54,9 @@ private:
     void setFileAside();
 
     Files& files_;
+    SaveFiles& saves_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
-    bool writeFailed_ = false;
 };
 
 KeyValueStore& store();

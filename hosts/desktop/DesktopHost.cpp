@@ -69,8 +69,12 @@ void DesktopHost::run() {
 
 void DesktopHost::launch() {
     files().setPackagedRoot(setup_.assetsFolder);
-    if (!files().setWritableFolder(setup_.dataFolder))
-        throw std::runtime_error("cannot write to the folder " + setup_.dataFolder);
+    if (!files().setWritableFolder(setup_.dataFolder)) {
+        // A folder that is only read-only may hold the player's saves, and the game plays on from them.
+        if (!files().folderExists(files().writableFolder()))
+            throw std::runtime_error("cannot write to the folder " + setup_.dataFolder);
+        logError("%s is read-only; nothing will be saved", setup_.dataFolder.c_str());
+    }
     openSoundQuietly();
     standIn_ = std::make_unique<DesktopJava>(copyToClipboard);
     installJava(standIn_.get());

@@ -35,7 +35,8 @@ int framesIn(double seconds) {
 Driver::Driver(Subject subject, std::string dataFolder, std::string assetsFolder)
     : subject_(std::move(subject)), dataFolder_(std::move(dataFolder)),
       assetsFolder_(std::move(assetsFolder)) {
-    mountFolders();
+    if (!mountFolders())
+        throw Refusal("cannot write to the folder " + dataFolder_);
     Clock::makeVirtual(Clock::now());
     java_.setObserver([this](const JavaCall& call) { calls_.push_back(call); });
     installJava(&java_);
@@ -102,6 +103,8 @@ void Driver::frames(int count) {
         if (ImageLoader* loader = existingInstance<ImageLoader>())
             loader->finishLoads();
         stage().step(Stage::kFrameInterval);
+        if (frameObserver_)
+            frameObserver_();
     }
 }
 
@@ -213,10 +216,9 @@ void Driver::shot(std::string_view path) {
         throw Refusal("cannot write " + std::string(path));
 }
 
-void Driver::mountFolders() {
+bool Driver::mountFolders() {
     files().setPackagedRoot(assetsFolder_);
-    if (!files().setWritableFolder(dataFolder_))
-        throw Refusal("cannot write to the folder " + dataFolder_);
+    return files().setWritableFolder(dataFolder_);
 }
 
 // The application's destructor may still use the engine, and what it wakes must not reach the next run.

@@ -68,6 +68,8 @@ public:
 
     void frames(int count = 1);
     void wait(double seconds);
+    // Runs after every frame, whoever asked for it.
+    void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
 
     void background();
     void foreground();
@@ -120,7 +122,8 @@ public:
     void shot(std::string_view path);
 
 private:
-    void mountFolders();
+    // False when the data folder cannot be written to.
+    bool mountFolders();
     void endRun();
     void requireRunning() const;
 
@@ -131,6 +134,7 @@ private:
     int height_ = 1440;
     std::uint32_t seed_ = 1;
 
+    std::function<void()> frameObserver_;
     engine::JavaTable java_;
     std::vector<engine::JavaCall> calls_;
     std::vector<std::string> sounds_;

@@ -48,7 +48,7 @@ TEST_F(ActivityConfigMgrTest, ANewBuiltInEventIsTakenAtOnce) {
     launch("3-1-1");
     EXPECT_EQ(stored(), "3-3-3-1 1 7718");
     EXPECT_EQ(loadedSet(), 3);
-    EXPECT_FALSE(data.has("EventSave.data"));
+    EXPECT_FALSE(committed().has("EventSave.data"));
     EXPECT_TRUE(schedule().isStartActivity());
     EXPECT_EQ(callsTo("doEvent"), Texts{"e_event_remote_get activity_id 3"});
 }
@@ -61,7 +61,7 @@ TEST_F(ActivityConfigMgrTest, TheSavedEventGoesOnWithItsOwnPackAndSet) {
     EXPECT_EQ(loadedSet(), 2);
     EXPECT_EQ(schedule().getBadgeId(26), 4003);
     EXPECT_EQ(stored(), "9-4-2-6 18 ");
-    EXPECT_TRUE(data.has("EventSave.data"));
+    EXPECT_TRUE(committed().has("EventSave.data"));
 }
 
 TEST_F(ActivityConfigMgrTest, AnUnusableOrUntimelyAnnouncementChangesNothing) {
@@ -106,7 +106,7 @@ TEST_F(ActivityConfigMgrTest, ANewVersionKeepsTheLevelAndIsFetchedOnce) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(stored(), "7-7-7-2 18 7718");
     EXPECT_EQ(loadedSet(), 7);
-    EXPECT_FALSE(data.has("EventSave.data") || schedule().isDownloading());
+    EXPECT_FALSE(committed().has("EventSave.data") || schedule().isDownloading());
 }
 
 TEST_F(ActivityConfigMgrTest, APackIsPlayedWithTheFirstSetOrARandomOneWhenItBringsNone) {

@@ -88,7 +88,7 @@ TEST_F(ActivityGameDataTest, AScoreLevelIsWonOnce) {
     game().gameSave();
     EXPECT_EQ(game().result(), Result::Won);
     EXPECT_EQ(store().getInt("activity_level_id"), 2);
-    EXPECT_FALSE(data.has("EventSave.data"));
+    EXPECT_FALSE(committed().has("EventSave.data"));
 
     calls.clear();
     game().sendEvent(ActivityGameData::Event::Success);
@@ -106,7 +106,7 @@ TEST_F(ActivityGameDataTest, AGoalThatWasReachedStaysReached) {
 
 TEST_F(ActivityGameDataTest, ALevelIsResumedFromItsSave) {
     makeAMove();
-    const std::string save = data.read("EventSave.data");
+    const std::string save = committed().read("EventSave.data");
     ASSERT_EQ(save.size(), 324u);
     EXPECT_EQ(save.substr(0, 14), std::string({1, 1, 2, 0, 0, 0, 0, 0, 12, 83, 0, 0, 4, 0}));
     EXPECT_EQ(std::string({save[14 + 66], save[114 + 23], save[214 + 99]}), std::string({4, 2, 3}));
@@ -123,7 +123,7 @@ TEST_F(ActivityGameDataTest, ALostOrReplayedLevelStartsAfresh) {
     makeAMove();
     game().gameFail();
     game().gameSave();
-    EXPECT_FALSE(data.has("EventSave.data"));
+    EXPECT_FALSE(committed().has("EventSave.data"));
     game().gameInit(1);
     EXPECT_TRUE(isFresh());
 
@@ -136,7 +136,7 @@ TEST_F(ActivityGameDataTest, ALostOrReplayedLevelStartsAfresh) {
 
 TEST_F(ActivityGameDataTest, AnImpossibleSaveStartsAfresh) {
     makeAMove();
-    const std::string save = data.read("EventSave.data");
+    const std::string save = committed().read("EventSave.data");
     const std::pair<int, char> damages[] = {{0, 2},     {2, 1},    {2, 9},        {8, 13},
                                             {11, -1},   {14, 99},  {14 + 99, 53}, {114, 10},
                                             {214, 100}, {314, -1}, {315, 42},     {318, 53}};
@@ -174,7 +174,7 @@ TEST_F(ActivityGameDataTest, ImpossibleLevelsAreRepairedOrLeftOut) {
     makeAMove();
     game().gameReplay();
     EXPECT_EQ(game().getTouchCacheType(1), -1);
-    EXPECT_FALSE(data.has("EventSave.data"));
+    EXPECT_FALSE(committed().has("EventSave.data"));
 }
 
 TEST_F(ActivityGameDataTest, PiecesCarryItemsOftenWhileTheyAreShort) {

@@ -80,8 +80,8 @@ TEST_F(DailyChallengeMgrTest, ASavedGameComesBackAfterARestartUntilItIsDropped) 
     game.board[99] = 2;
     days().setGameChallengeInfo(game.key, game);
     days().setGameChallengeInfo("2022,3,7", ChallengeInfo{"2022,3,7", 300});
-    EXPECT_EQ(data.read("challenge20220305"), std::string(99, 0) + std::string("\x02\x29\xff\x00", 4));
-    EXPECT_EQ(data.read("challenge20220307"), std::string(1, 0));
+    EXPECT_EQ(committed().read("challenge20220305"), std::string(99, 0) + std::string("\x02\x29\xff\x00", 4));
+    EXPECT_EQ(committed().read("challenge20220307"), std::string(1, 0));
 
     relaunch();
     EXPECT_EQ(store().getString("game_challenge_infos"), "2022,3,5;1240|2022,3,7;300");
@@ -90,7 +90,7 @@ TEST_F(DailyChallengeMgrTest, ASavedGameComesBackAfterARestartUntilItIsDropped) 
     EXPECT_EQ(std::tie(saved->score, saved->board, saved->tray), std::tie(game.score, game.board, game.tray));
 
     days().setGameChallengeInfo(saved->key, std::nullopt);
-    EXPECT_FALSE(data.has("challenge20220305"));
+    EXPECT_FALSE(committed().has("challenge20220305"));
     EXPECT_EQ(store().getString("game_challenge_infos"), "2022,3,7;300");
 }
 

@@ -62,6 +62,7 @@ TEST_F(BoardPowers, AChallengeSavesAPieceAsItWasTurned) {
 
 TEST_F(BoardPowers, AnEventLevelIsSavedAsSoonAsAPowerHasChangedItsTray) {
     const auto savedKinds = [this] {
+        frames();
         const std::string file = data.read("EventSave.data");
         const auto save = ActivitySave::parse(Bytes(file.begin(), file.end()));
         return save ? Kinds(save->trayKinds.begin(), save->trayKinds.end()) : Kinds{};
@@ -107,6 +108,7 @@ TEST_F(BoardPowers, TheRotatePowerPutsOffTheEndUntilItStops) {
 
     post(notice::stopRotateCell);
     EXPECT_EQ(player.state(), bot::State::Lost);
+    frames();
     EXPECT_FALSE(data.has("EventSave.data")) << "a lost level is not resumed";
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/java/JavaTable.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/StorageTest.h"
 
 class StoreTest : public StorageTest {
@@ -22,6 +23,12 @@ protected:
 
     static void setDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0) {
         engine::Clock::makeVirtual(engine::Clock::fromLocal(year, month, day, hour, minute, second));
+    }
+
+    // The writable folder as the end of the frame leaves it.
+    const TempFolder& committed() const {
+        engine::store().flush();
+        return data;
     }
 
     // The calls to the methods that begin so, each as its arguments joined by spaces.

@@ -1,0 +1,150 @@
+#include "activity/ActivityConfigMgr.h"
+#include "app/GameData.h"
+#include "bot/Bot.h"
+#include "bot/Games.h"
+#include "game/GameLayerData.h"
+#include "jigsaw/Bot.h"
+#include "jigsaw/JigsawGameData.h"
+#include "support/GameTest.h"
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+using namespace engine;
+
+namespace {
+
+// Writes stop after so many bytes of a file, as on a disk that has filled up.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t room) {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit limit{room, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        std::signal(SIGXFSZ, usualHandler_);
+    }
+
+private:
+    rlimit usual_{};
+    sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+// For root too, who gives up the right to ignore permissions.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
+        chmod(path_.c_str(), 0500);
+        syscall(SYS_capget, &header_, usual_.data());
+        Capabilities fewer = usual_;
+        fewer[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        syscall(SYS_capset, &header_, fewer.data());
+    }
+    ~ReadOnlyFolder() {
+        syscall(SYS_capset, &header_, usual_.data());
+        chmod(path_.c_str(), 0700);
+    }
+
+private:
+    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
+
+    std::string path_;
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    Capabilities usual_{};
+};
+
+class BadFolderTest : public GameTest {
+protected:
+    BadFolderTest() {
+        answer("getRemoteStringValue:event_online", std::string("1-1-1-240301-240401"));
+        put("LuckySpin_last_day", 99991231);
+        put("jigsaw_toturial_lv1", false);
+        bot::openEventLevel(*this, 1, 1, 1);
+        player.playToEnd(2);
+        bot::openChallenge(*this, "2024,3,5", 1);
+        player.playToEnd(2);
+        bot::openClassic(*this, 1);
+        player.playToEnd(2);
+    }
+
+    std::map<std::string, std::string> folder() const {
+        std::map<std::string, std::string> contents;
+        for (const auto& file : std::filesystem::directory_iterator(data.path()))
+            contents[file.path().filename()] = data.read(file.path().filename().string());
+        return contents;
+    }
+
+    // As the home screen does it.
+    int resumeClassic() {
+        openScreen(eSceneType::Home);
+        GameLayerData::getIntance()->loadGameInfo();
+        GameData::getInstance()->setGameMode(eGameMode::Classic);
+        openScreen(eSceneType::Game);
+        return GameData::getInstance()->getCurScoreNum();
+    }
+
+    // Returns the classic game's score.
+    int playEveryMode() {
+        const int score = player.playToEnd(3).score;
+        bot::openChallenge(*this, "2024,3,5", 2);
+        EXPECT_EQ(player.playToEnd(3).moves, 3);
+        bot::openEventLevel(*this, 1, 1, 2);
+        EXPECT_TRUE(bot::Bot(*this, bot::planner(1)).playToEnd().won());
+        jigsaw::Bot puzzler(*this);
+        puzzler.open(1);
+        puzzler.solve();
+        waitUntil([] { return JigsawGameData::getInstance()->getRecordLevel() == 2; });
+        background();
+        foreground();
+        EXPECT_EQ(resumeClassic(), score) << "the game that could not be saved goes on within the run";
+        return score;
+    }
+
+    template <class Trouble, class Argument>
+    void expectNothingLostTo(Argument argument) {
+        const auto before = folder();
+        ASSERT_EQ(before.size(), 4u);
+        std::optional<Trouble> trouble(argument);
+        const int score = playEveryMode();
+        trouble.reset();
+        EXPECT_EQ(folder(), before);
+        EXPECT_TRUE(log.has("cannot write"));
+
+        background();
+        restartAfterKill();
+        EXPECT_EQ(resumeClassic(), score) << "what was held is saved once the disk takes it";
+        EXPECT_EQ(ActivityConfigMgr::getInstance()->getCurActivityLevel(), 2);
+    }
+
+    bot::Bot player{*this};
+};
+
+// There is room for any saved game, but not for the key-value file that belongs with it.
+TEST_F(BadFolderTest, OnAFullDiskTheGamePlaysOnAndTheOldFilesStay) {
+    expectNothingLostTo<FullDisk>(400);
+}
+
+TEST_F(BadFolderTest, InAFolderThatTurnsReadOnlyTheGamePlaysOnAndTheOldFilesStay) {
+    expectNothingLostTo<ReadOnlyFolder>(data.path());
+}
+
+TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {
+    const int score = GameData::getInstance()->getCurScoreNum();
+    const auto before = folder();
+    const ReadOnlyFolder readOnly(data.path());
+    restart();
+    EXPECT_EQ(resumeClassic(), score);
+    EXPECT_EQ(player.playToEnd(3).moves, 3);
+    stop();
+    EXPECT_EQ(folder(), before);
+}
+
+} // namespace
