@@ -2,6 +2,7 @@
 
 #include "activity/ActivityGameData.h"
 #include "activity/pack/CDownAsset.h"
+#include "app/GameShopData.h"
 #include "app/Notifications.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Instance.h"
@@ -25,6 +26,7 @@ using Announcement = _ActSpecialLevelInfo;
 constexpr char kRemoteKey[] = "event_online";
 constexpr char kCurrentKey[] = "activity_curr_info";
 constexpr char kHistoryKey[] = "activity_history_data";
+constexpr char kUnpaidKey[] = "activity_unpaid_level";
 
 std::optional<int> parseId(std::string_view text) {
     const std::optional<int> id = parseInt(text);
@@ -186,6 +188,23 @@ std::vector<std::vector<int>> ActivityConfigMgr::getAllBadgeInfo() const {
             listed += format("%d-", code);
     logDebug("ActivityConfigMgr getAllBadgeInfo %s", listed.c_str());
     return rows;
+}
+
+void ActivityConfigMgr::passCurrentLevel() {
+    if (const int level = getCurActivityLevel(); isRewardLevel(level))
+        store().setInt(kUnpaidKey, level);
+    add__activityCurLevel(1);
+}
+
+int ActivityConfigMgr::unpaidLevel() const {
+    const int level = store().getInt(kUnpaidKey);
+    return isRewardLevel(level) ? level : 0;
+}
+
+void ActivityConfigMgr::payReward(int level) {
+    GameShopData::getInstance()->addCoinNumber(getRewardInfo(level));
+    if (level == unpaidLevel())
+        store().setInt(kUnpaidKey, 0);
 }
 
 void ActivityConfigMgr::readCurrentActivity() {

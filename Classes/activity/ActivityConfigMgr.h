@@ -57,6 +57,13 @@ public:
     // For each event in which badges were earned, their codes (see ActivityCode); the running event is last.
     std::vector<std::vector<int>> getAllBadgeInfo() const;
 
+    // Moves on to the next level. A reward level's coins are owed from then on, through restarts and changes
+    // of event, until the map pays them.
+    void passCurrentLevel();
+    // The reward level whose coins are owed; 0 for none.
+    int unpaidLevel() const;
+    void payReward(int level);
+
     // --- The steps of starting and of switching events
 
     void readCurrentActivity();

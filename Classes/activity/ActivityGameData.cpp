@@ -125,7 +125,7 @@ void ActivityGameData::addTargetCache(int code, int amount) {
     }
     if (result_ == Result::Won || !areGoalsReached())
         return;
-    ActivityConfigMgr::getInstance()->add__activityCurLevel(1);
+    ActivityConfigMgr::getInstance()->passCurrentLevel();
     result_ = Result::Won;
     clearCache();
 }

@@ -30,9 +30,11 @@ ActivityHomeLayer::ActivityHomeLayer() {
 }
 
 void ActivityHomeLayer::initView() {
-    const auto* config = ActivityConfigMgr::getInstance();
+    auto* config = ActivityConfigMgr::getInstance();
     const int level = config->getCurActivityLevel();
-    const bool won = GameData::getInstance()->getEventsWinning();
+    // The application may have been closed between the win and the map.
+    const bool boxIsDue = level > 1 && config->unpaidLevel() == level - 1;
+    const bool won = GameData::getInstance()->getEventsWinning() || boxIsDue;
     GameData::getInstance()->setEventsWinning(false);
 
     initWithAssetsId(SceneFile::EventMap, true);
@@ -51,6 +53,9 @@ void ActivityHomeLayer::initView() {
     map_->centerOn(won ? level - 1 : level);
     if (won)
         toPlayTableViewAnim(level - 1);
+    // A box of an earlier event has no place on this map to open in.
+    if (const int unpaid = config->unpaidLevel())
+        config->payReward(unpaid);
 }
 
 // The mask hangs from the lower edge of the header, so its place is the height that is left for the map.

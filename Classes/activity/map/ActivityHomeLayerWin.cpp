@@ -6,7 +6,6 @@
 #include "activity/map/ActivityHomeMap.h"
 #include "activity/map/ActivityRes.h"
 #include "activity/map/MyProgressFromTo.h"
-#include "app/GameShopData.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ParticleSystem.h"
@@ -105,8 +104,8 @@ void ActivityHomeLayer::showBadgeLevelCompletedAni(int level, ActivityLevelItem&
 
 void ActivityHomeLayer::showRewardLevelCompletedAni(int level, ActivityLevelItem& item,
                                                     const ActivityLevelItem* nextItem) {
-    const int coins = ActivityConfigMgr::getInstance()->getRewardInfo(level);
-    GameShopData::getInstance()->addCoinNumber(coins);
+    auto* config = ActivityConfigMgr::getInstance();
+    config->payReward(level);
 
     Node* box = createNode(SceneFile::EventRewardBox);
     Timeline* timeline = createTimeline(SceneFile::EventRewardBox);
@@ -122,7 +121,7 @@ void ActivityHomeLayer::showRewardLevelCompletedAni(int level, ActivityLevelItem
 
     // The font draws the dash as a plus sign.
     if (auto* amount = box->find<Label>("num"))
-        amount->setText(format("-%d", coins));
+        amount->setText(format("-%d", config->getRewardInfo(level)));
     auto* burst = box->find<ParticleSystem>("parti");
     if (burst)
         burst->stopEmitting();

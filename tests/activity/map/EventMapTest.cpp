@@ -28,12 +28,16 @@ std::string easyLevels(int count) {
 
 class EventMap : public EventMapTest {
 public:
-    void winFromTheMap() {
+    void winLevel() {
         tap("btn_play");
         waitForScreen(eSceneType::Game);
         wait(4);
         ASSERT_TRUE(bot::Bot(*this).playToEnd().won());
         waitFor("ActivityOverDialog");
+    }
+
+    void winFromTheMap() {
+        winLevel();
         wait(2);
         tap("btn_play");
         waitForScreen(eSceneType::EventMap);
@@ -172,6 +176,27 @@ TEST_F(EventMap, ABoxPaysOnce) {
     EXPECT_FALSE(isShown("num"));
     EXPECT_EQ(store().getInt("userCoin"), 150);
     EXPECT_THAT(missing(), IsEmpty());
+}
+
+TEST_F(EventMap, ABoxThatWasWonPaysAfterAKillEvenInTheNextEvent) {
+    data.write("activity/event_1.bin", easyLevels(20));
+    openMap(1, 6);
+    winLevel();
+    restartAfterKill();
+    openScreen(eSceneType::EventMap);
+    EXPECT_TRUE(isShown("num")) << "the box opens";
+    EXPECT_EQ(store().getInt("userCoin"), 100);
+
+    put("activity_level_id", 18);
+    restart();
+    openScreen(eSceneType::EventMap);
+    winLevel();
+    announce(2);
+    for (int run = 0; run < 2; ++run) {
+        restartAfterKill();
+        openScreen(eSceneType::EventMap);
+        EXPECT_EQ(store().getInt("userCoin"), 250);
+    }
 }
 
 TEST_F(EventMap, TheLastBoxEndsTheEvent) {
