@@ -66,6 +66,23 @@ PangoAlignment toPango(TextAlign align) {
     }
 }
 
+// Korean puts spaces between its words, but Pango would end a line after any syllable.
+void keepKoreanWordsWhole(const char* text, PangoAttrList* attributes) {
+    for (const char* word = text; *word;) {
+        bool isKorean = false;
+        const char* end = word;
+        for (; *end && !g_ascii_isspace(*end); end = g_utf8_next_char(end))
+            isKorean |= g_unichar_get_script(g_utf8_get_char(end)) == G_UNICODE_SCRIPT_HANGUL;
+        if (isKorean) {
+            PangoAttribute* unbroken = pango_attr_allow_breaks_new(false);
+            unbroken->start_index = word - text;
+            unbroken->end_index = end - text;
+            pango_attr_list_insert(attributes, unbroken);
+        }
+        word = *end ? end + 1 : end;
+    }
+}
+
 Rect toPoints(const PangoRectangle& rect, float margin) {
     constexpr float kUnit = 1.0f / PANGO_SCALE;
     return {rect.x * kUnit - margin, rect.y * kUnit - margin, rect.width * kUnit + 2 * margin,
@@ -109,6 +126,10 @@ void setFontAlias(std::string_view name, std::string_view description) {
     instance<FontAliases>()->descriptions[std::string(name)] = description;
 }
 
+void setTextLocale(const char* locale) {
+    pango_context_set_language(instance<Typesetter>()->context.get(), pango_language_from_string(locale));
+}
+
 TextLayout::TextLayout(std::string_view text, const TextStyle& style)
     : style_(style), layout_(pango_layout_new(instance<Typesetter>()->context.get()), g_object_unref) {
     style_.fontSize = std::clamp(style.fontSize, kMinFontSize, kMaxFontSize);
@@ -134,6 +155,7 @@ void TextLayout::setFontSize(float size) {
     const Owned<PangoAttrList> attributes(pango_attr_list_new(), pango_attr_list_unref);
     pango_attr_list_insert(attributes.get(),
                            pango_attr_line_height_new_absolute(pango_units_from_double(size * kLineHeight)));
+    keepKoreanWordsWhole(pango_layout_get_text(layout_.get()), attributes.get());
     pango_layout_set_attributes(layout_.get(), attributes.get());
 }
 

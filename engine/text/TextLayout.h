@@ -39,4 +39,8 @@ private:
     std::unique_ptr<_PangoLayout, void (*)(void*)> layout_;
 };
 
+// The language of the texts to come, such as "ja" or "zh-tw". Chinese and Japanese share characters that
+// each draws in its own way.
+void setTextLocale(const char* locale);
+
 } // namespace engine

@@ -16,8 +16,8 @@ constexpr const char* kLanguages[] = {"en", "zh", "tw", "fr", "it", "de", "es", 
                                       "ko", "ja", "pt", "ar", "tr", "vi", "id", "fa"};
 
 void speak(drive::Driver& driver, std::string_view language) {
-    if (std::ranges::find(kLanguages, language) == std::end(kLanguages))
-        throw drive::Refusal("the game does not speak " + std::string(language));
+    if (language.size() != 2)
+        throw drive::Refusal(std::string(language) + " is not the two-letter code of a language");
     const std::string_view deviceCode = language == "tw" ? "zh" : language == "id" ? "in" : language;
     driver.answer("getCurrentLanguage", std::string(deviceCode));
     driver.answer("getCurrentCountry", std::string(language == "tw" ? "tw" : ""));

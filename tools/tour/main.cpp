@@ -21,7 +21,8 @@ Visits every screen and dialog by touches, and writes contact sheets: DIR/LANGUA
 Exits with 1 when a stop cannot be reached, or an asset or a text is missing.
 
   --out DIR            where the pictures go
-  --language LIST      of en,zh,tw,fr,it,de,es,ru,ko,ja,pt,ar,tr,vi,id,fa; or all (en)
+  --language LIST      of en,zh,tw,fr,it,de,es,ru,ko,ja,pt,ar,tr,vi,id,fa; all of them; or any
+                       other device code, such as nl (en)
   --size WIDTHxHEIGHT  the screen in pixels (720x1440)
   --only LIST          routes and stops to look at, such as home,classic/revive (all)
   --shots              write each stop at full size too: DIR/LANGUAGE-SIZE-ROUTE-STOP.png

@@ -6,6 +6,7 @@
 #include "engine/core/NotificationCenter.h"
 #include "engine/java/Device.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/text/TextLayout.h"
 #include "framework/helper/CStrinCfg.h"
 #include "framework/helper/Json.h"
 
@@ -23,36 +24,36 @@ struct KnownLanguage {
     // The device's code for it.
     std::string_view code;
     const char* name = kFallbackName;
-    // Whether a support list can name it.
-    bool translated = false;
+    // What its texts are typeset as. Without one it has no texts, and no support list can name it.
+    const char* locale = nullptr;
 };
 
 constexpr KnownLanguage kLanguages[] = {
-    {Language::English, "en", "english", true},
-    {Language::Chinese, "zh", "chinese", true},
-    {Language::ChineseTraditional, "zh", "chinese_tradition", true},
-    {Language::French, "fr", "french", true},
-    {Language::Italian, "it", "italian", true},
-    {Language::German, "de", "german", true},
-    {Language::Spanish, "es", "spanish", true},
+    {Language::English, "en", "english", "en"},
+    {Language::Chinese, "zh", "chinese", "zh-cn"},
+    {Language::ChineseTraditional, "zh", "chinese_tradition", "zh-tw"},
+    {Language::French, "fr", "french", "fr"},
+    {Language::Italian, "it", "italian", "it"},
+    {Language::German, "de", "german", "de"},
+    {Language::Spanish, "es", "spanish", "es"},
     {Language::Dutch, "nl", "dutch"},
-    {Language::Russian, "ru", "russian", true},
-    {Language::Korean, "ko", "korean", true},
-    {Language::Japanese, "ja", "japanese", true},
+    {Language::Russian, "ru", "russian", "ru"},
+    {Language::Korean, "ko", "korean", "ko"},
+    {Language::Japanese, "ja", "japanese", "ja"},
     {Language::Hungarian, "hu", "hungarian"},
-    {Language::Portuguese, "pt", "portuguese", true},
-    {Language::Arabic, "ar", "arabic", true},
+    {Language::Portuguese, "pt", "portuguese", "pt"},
+    {Language::Arabic, "ar", "arabic", "ar"},
     {Language::Norwegian, "nb", "norwegian"},
     {Language::Polish, "pl", "polish"},
-    {Language::Turkish, "tr", "turkish", true},
+    {Language::Turkish, "tr", "turkish", "tr"},
     {Language::Ukrainian, "uk"},
     {Language::Romanian, "ro"},
     {Language::Bulgarian, "bg"},
     {Language::Belarusian, "be"},
-    {Language::Vietnamese, "vi", "vietnamese", true},
+    {Language::Vietnamese, "vi", "vietnamese", "vi"},
     {Language::Thai, "th"},
-    {Language::Indonesian, "in", "indonesian", true},
-    {Language::Farsi, "fa", "farsi", true},
+    {Language::Indonesian, "in", "indonesian", "id"},
+    {Language::Farsi, "fa", "farsi", "fa"},
     {Language::Finnish, "fi"},
     {Language::Hindi, "hi"},
     {Language::Malay, "ms"},
@@ -88,7 +89,7 @@ const char* MultiLanguageManager::toString(Language language) {
 }
 
 Language MultiLanguageManager::parse(std::string_view name) {
-    return findLanguage([&](const auto& known) { return known.translated && known.name == name; }).language;
+    return findLanguage([&](const auto& known) { return known.locale && known.name == name; }).language;
 }
 
 void MultiLanguageManager::init(const std::string& supportListPath) {
@@ -110,9 +111,11 @@ void MultiLanguageManager::loadLanguage(Language language, bool save) {
     if (save)
         store().setInt(kLanguageKey, static_cast<int>(language));
 
+    const KnownLanguage& written = findLanguage(
+        [&](const auto& known) { return known.language == language && known.locale && isLanguageSupport(language); });
+    setTextLocale(written.locale);
     CStrinCfg* table = CStrinCfg::getInstance();
-    table->setStringFile(
-        format("db/language/%s.xml", isLanguageSupport(language) ? toString(language) : kFallbackName));
+    table->setStringFile(format("db/language/%s.xml", written.name));
     table->loadString();
 }
 

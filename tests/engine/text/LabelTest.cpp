@@ -1,6 +1,7 @@
 #include "engine/text/AtlasLabel.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/SystemLabel.h"
+#include "engine/text/TextLayout.h"
 #include "render/Fixtures.h"
 #include "support/EngineTest.h"
 
@@ -93,6 +94,27 @@ TEST_F(LabelTest, TextOfEveryScriptStaysInsideItsBox) {
             EXPECT_TRUE(ink.x >= 99 && ink.right() <= 301 && ink.y >= 159 && ink.top() <= 241) << text;
         }
     }
+}
+
+TEST_F(LabelTest, ChineseAndJapaneseDrawACharacterEachInItsOwnWay) {
+    const auto drawnIn = [this](const char* locale) {
+        setTextLocale(locale);
+        showAlone("直骨", {.font = "Noto Sans CJK JP", .fontSize = 160});
+        return screenshot();
+    };
+    const Screenshot japanese = drawnIn("ja"), simplified = drawnIn("zh-cn"), traditional = drawnIn("zh-tw");
+
+    EXPECT_GT(japanese.difference(simplified), 0.01f);
+    EXPECT_GT(japanese.difference(traditional), 0.01f);
+    EXPECT_GT(simplified.difference(traditional), 0.01f);
+}
+
+TEST_F(LabelTest, KoreanWrapsBetweenItsWords) {
+    const TextStyle style{.font = "Noto Sans CJK JP", .fontSize = 40, .box = {260, 0}};
+    showAlone("코인을 받으세요 여러분", style);
+    const Screenshot wrapped = screenshot();
+    showAlone("코인을\n받으세요\n여러분", style);
+    EXPECT_NEAR(wrapped.inkBox().width, screenshot().inkBox().width, 1);
 }
 
 TEST_F(LabelTest, AWidthWrapsAndAligns) {

@@ -91,6 +91,7 @@ void ArtReader::readLanguages(const Element& element, const Scope& scope, Sheet*
     for (const std::string& language : StringTables::pictureLanguages()) {
         Scope inner = scope.inner();
         inner.set("language", language);
+        inner.set("locale", StringTables::localeOf(language));
         inner.set("rtl", language == "arabic" || language == "farsi" ? "true" : "false");
         const bool eastAsian =
             language.starts_with("chinese") || language == "japanese" || language == "korean";

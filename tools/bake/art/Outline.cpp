@@ -15,7 +15,7 @@ namespace bake {
 
 namespace {
 
-constexpr const char* letteringFonts = "Roboto Slab,Noto Sans Arabic,Noto Serif,WenQuanYi Micro Hei Bold";
+constexpr const char* letteringFonts = "Roboto Slab,Noto Sans Arabic,Noto Serif,Noto Sans CJK JP Bold";
 constexpr const char* iconFont = "Material Design Icons";
 constexpr const char* iconNames = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
 
@@ -37,24 +37,6 @@ std::string iconCharacter(const std::string& name) {
     return bytes;
 }
 
-// The East Asian font has no bold, and the one that is made up for it fills in dense characters.
-void keepEastAsianRegular(PangoLayout* layout, const std::string& text) {
-    PangoAttrList* attributes = pango_attr_list_new();
-    guint start = 0;
-    for (const std::string& character : characters(text)) {
-        const auto end = static_cast<guint>(start + character.size());
-        if (g_unichar_iswide(g_utf8_get_char(character.c_str()))) {
-            PangoAttribute* weight = pango_attr_weight_new(PANGO_WEIGHT_NORMAL);
-            weight->start_index = start;
-            weight->end_index = end;
-            pango_attr_list_change(attributes, weight);
-        }
-        start = end;
-    }
-    pango_layout_set_attributes(layout, attributes);
-    pango_attr_list_unref(attributes);
-}
-
 struct Box {
     double left, top, right, bottom;
 
@@ -65,15 +47,15 @@ struct Box {
 // Lays text out in centred lines and holds the result as a path.
 class Typesetter {
 public:
-    Typesetter(const std::string& text, const std::string& font)
+    Typesetter(const std::string& text, const std::string& font, const std::string& locale)
         : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), cairo_(cairo_create(surface_)),
           layout_(pango_cairo_create_layout(cairo_)) {
+        pango_context_set_language(pango_layout_get_context(layout_), pango_language_from_string(locale.c_str()));
         PangoFontDescription* description = pango_font_description_from_string(font.c_str());
         pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
         pango_layout_set_font_description(layout_, description);
         pango_font_description_free(description);
         pango_layout_set_text(layout_, text.c_str(), -1);
-        keepEastAsianRegular(layout_, text);
     }
     Typesetter(const Typesetter&) = delete;
     ~Typesetter() {
@@ -138,14 +120,14 @@ struct Shape {
 };
 
 Shape shapeIcon(const Element& outline) {
-    Typesetter typesetter(iconCharacter(outline.get("icon")), iconFont);
+    Typesetter typesetter(iconCharacter(outline.get("icon")), iconFont, "en");
     typesetter.traceIcon();
     return {typesetter.pathData(toNumber(outline.get("size")) / em), "scale(1)"};
 }
 
 Shape shapeText(const Element& outline) {
     const std::string font = outline.get("font", "");
-    Typesetter typesetter(outline.get("text"), font.empty() ? letteringFonts : font);
+    Typesetter typesetter(outline.get("text"), font.empty() ? letteringFonts : font, outline.get("locale", "en"));
     if (typesetter.lacksGlyphs())
         throw Error("no font has all the letters of \"" + outline.get("text") + "\"");
 
@@ -197,7 +179,7 @@ void shapeOutlines(Element& element) {
     const Shape shape = element.find("icon") ? shapeIcon(element) : shapeText(element);
     fillPaths(element, shape.data);
     element.name = "g";
-    for (const std::string& attribute : words("text icon font size w h lines align"))
+    for (const std::string& attribute : words("text icon font locale size w h lines align"))
         element.take(attribute);
     element.set("transform", trim(element.get("transform", "") + " " + shape.transform));
 }

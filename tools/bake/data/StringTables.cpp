@@ -7,6 +7,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace bake {
 
 namespace {
@@ -14,9 +16,18 @@ namespace {
 using Table = std::map<std::string, std::string>;
 
 const std::string english = "english";
-constexpr const char* translated = "english chinese chinese_tradition french italian german spanish russian "
-                                   "korean japanese portuguese arabic turkish vietnamese indonesian farsi";
-constexpr const char* untranslated = " dutch hungarian norwegian polish";
+
+struct Translation {
+    std::string language;
+    std::string locale;
+};
+
+// English is first, since the others are compared with it.
+const Translation translations[] = {
+    {english, "en"}, {"chinese", "zh-cn"}, {"chinese_tradition", "zh-tw"}, {"french", "fr"}, {"italian", "it"},
+    {"german", "de"}, {"spanish", "es"}, {"russian", "ru"}, {"korean", "ko"}, {"japanese", "ja"},
+    {"portuguese", "pt"}, {"arabic", "ar"}, {"turkish", "tr"}, {"vietnamese", "vi"}, {"indonesian", "id"}, {"farsi", "fa"}};
+constexpr const char* untranslated = "dutch hungarian norwegian polish";
 
 std::string sourceOf(const std::string& language) {
     return "strings/" + language + ".txt";
@@ -81,11 +92,19 @@ std::string toXml(const Table& table) {
 } // namespace
 
 std::vector<std::string> StringTables::pictureLanguages() {
-    return words(std::string(translated) + untranslated);
+    std::string languages;
+    for (const Translation& translation : translations)
+        languages += translation.language + " ";
+    return words(languages + untranslated);
+}
+
+const std::string& StringTables::localeOf(const std::string& language) {
+    const auto found = std::ranges::find(translations, language, &Translation::language);
+    return (found != std::end(translations) ? *found : translations[0]).locale;
 }
 
 void StringTables::load(const std::string& source, Problems& problems) {
-    for (const std::string& language : words(translated)) {
+    for (const auto& [language, locale] : translations) {
         Table& table = tables_[language];
         const std::string place = sourceOf(language);
         if (problems.attempt(place, [&] { table = parse(readFile(source + "/" + place), place, problems); }))

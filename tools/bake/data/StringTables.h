@@ -15,6 +15,8 @@ public:
     // The translated languages, then those whose devices ask for pictures of their own name and get
     // the English lettering.
     static std::vector<std::string> pictureLanguages();
+    // The tag of the language that those pictures are written in. It chooses among the forms of a letter.
+    static const std::string& localeOf(const std::string& language);
 
     void load(const std::string& source, Problems& problems);
     void write(Package& package) const;
