@@ -16,8 +16,10 @@
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/SystemLabel.h"
 #include "framework/helper/LocalString.h"
+#include "framework/helper/MultiLanguageManager.h"
 #include "framework/helper/TextUtils.h"
 #include "framework/ui/CoinFlight.h"
+#include "framework/ui/DialogParts.h"
 #include "framework/ui/LabelAtlasEx.h"
 #include "framework/ui/Motions.h"
 #include "game/dialogs/QuitLayer.h"
@@ -36,6 +38,14 @@ namespace {
 
 // What the play button has for its caption and the level's number together.
 constexpr float kCaptionRoom = 420;
+
+// The buttons are laid out for a number that follows its caption on the right.
+void keepReadingOrder(Node* caption, Node* number) {
+    if (!MultiLanguageManager::getInstance()->isRightToLeft())
+        return;
+    number->setAnchor({0.5f, 0.5f});
+    centerSideBySide(caption, number, 5);
+}
 
 } // namespace
 
@@ -151,6 +161,7 @@ void JigsawMapLayer::updateLvLabel() {
     playCaption_->setScale(caption < playCaption_->width() ? caption / playCaption_->width() : 1, 1);
     playCaption_->setX(220 - digits / 2);
     levelLabel_->setX(caption / 2 + 230);
+    keepReadingOrder(playCaption_, levelLabel_);
     updateShowBtn();
 }
 
@@ -169,6 +180,7 @@ void JigsawMapLayer::updateShowBtn() {
 void JigsawMapLayer::onUnLockLevel(Object* sender) {
     lockLv_ = JigsawGameData::getInstance()->getLockLevel();
     lockLabel_->setText(std::to_string(lockLv_));
+    keepReadingOrder(watchButton_->find("icon_label"), lockLabel_);
     if (lockLv_ == recordLv_ && !videoOfferPrepared_)
         prepareVideoOffer();
     if (sender)

@@ -28,6 +28,7 @@ constexpr float kLineHeight = 1.3f;
 constexpr float kMinFontSize = 6;
 constexpr float kMaxFontSize = 512;
 constexpr float kShrinkStep = 0.94f;
+constexpr int kBalanceStep = 8;
 constexpr float kMaxWrapWidth = 100'000;
 
 template <class T>
@@ -172,7 +173,7 @@ void TextLayout::fitToBox() {
         const Rect lines = lineBounds();
         const float linesHeight = lines.height - 2 * style_.outlineWidth;
         if (lines.width <= box.width + 0.5f && (box.height <= 0 || linesHeight <= box.height + 0.5f))
-            return;
+            return balanceLines();
         if (style_.fontSize <= kMinFontSize)
             break;
         // Whole sizes, because every new size is a font to load.
@@ -180,6 +181,21 @@ void TextLayout::fitToBox() {
         setFontSize(std::max(kMinFontSize, std::floor(style_.fontSize * step)));
     }
     pango_layout_set_wrap(layout_.get(), PANGO_WRAP_WORD_CHAR);
+}
+
+// Centred lines are wrapped as narrowly as their number allows, so that no word is left alone on the last.
+void TextLayout::balanceLines() {
+    PangoLayout* layout = layout_.get();
+    const int count = pango_layout_get_line_count(layout);
+    if (style_.singleLine || style_.align != TextAlign::Center || count < 2)
+        return;
+    int enough = pango_layout_get_width(layout);
+    for (int tooNarrow = enough / 2; enough - tooNarrow > kBalanceStep * PANGO_SCALE;) {
+        const int width = (tooNarrow + enough) / 2;
+        pango_layout_set_width(layout, width);
+        (pango_layout_get_line_count(layout) == count ? enough : tooNarrow) = width;
+    }
+    pango_layout_set_width(layout, enough);
 }
 
 Rect TextLayout::lineBounds() const {

@@ -29,6 +29,7 @@ public:
 private:
     void setFontSize(float size);
     void fitToBox();
+    void balanceLines();
     // With the outline, from the layout's top left with y growing downward.
     Rect lineBounds() const;
     Rect inkBounds() const;

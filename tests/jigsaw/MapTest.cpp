@@ -213,4 +213,14 @@ TEST_F(JigsawMap, WhoeverHasSeenTheMapIsNotCompensatedForItsLevels) {
     EXPECT_FALSE(isShown("WatchAdmobLayer"));
 }
 
+TEST_F(JigsawMap, InArabicTheLevelStandsLeftOfItsCaption) {
+    answer("getCurrentLanguage", "ar");
+    openMap(12, 12);
+    EXPECT_LT(find("lockLv")->box().right(), find("icon_label")->box().x);
+
+    tap(level(11));
+    const Node* caption = find("img");
+    EXPECT_LT(caption->parent()->children().back()->box().right(), caption->box().x);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "tour/Routes.h"
 
 #include "app/GameShopData.h"
+#include "app/SceneManager.h"
+#include "app/TestGM.h"
 #include "game/GameLayerData.h"
 #include "game/board/Tutorial.h"
 #include "tour/Visitor.h"
@@ -41,6 +43,21 @@ void rate(Visitor& v, int stars) {
     v.tap("lan_rate.png");
 }
 
+// Home looks at the date only as it opens.
+void openHomeBeforeTheEvent(Visitor& v) {
+    constexpr double kMonth = 30 * 24 * 60 * 60;
+    v.driver.skip(-kMonth);
+    SceneManager::getInstance()->replaceScene(eSceneType::Home, true);
+    v.waitFor("btn_events_lock");
+    v.driver.skip(kMonth);
+}
+
+// No button of the game leads there.
+void openDeveloperPanel(Visitor& v) {
+    SceneManager::getInstance()->getCurrLayer()->addChild(TestGM::create());
+    v.tap("btn_show");
+}
+
 } // namespace
 
 // clang-format off
@@ -57,6 +74,8 @@ Route firstLaunchRoute() {
         {"announcement", "ActivityEnterDialog", 1,   [](Visitor& v) { v.tap("btn_close"); }},
         {"loading",      "LoadingView",         0.3, [](Visitor& v) { v.tap("btn_close"); v.driver.tap("btn_play"); }},
         {"compensation", "WatchAdmobLayer",     1,   [](Visitor& v) { v.waitFor("GameLayer"); v.driver.wait(1.5); goHomeInDebt(v); }},
+        {"no-event",     "HomeLayer",           0.3, openHomeBeforeTheEvent},
+        {"developer",    "ClearData",           1,   openDeveloperPanel},
     }};
 }
 

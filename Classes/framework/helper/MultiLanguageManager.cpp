@@ -111,8 +111,9 @@ void MultiLanguageManager::loadLanguage(Language language, bool save) {
     if (save)
         store().setInt(kLanguageKey, static_cast<int>(language));
 
-    const KnownLanguage& written = findLanguage(
-        [&](const auto& known) { return known.language == language && known.locale && isLanguageSupport(language); });
+    const KnownLanguage& written = findLanguage([&](const auto& known) {
+        return known.language == language && known.locale && isLanguageSupport(language);
+    });
     setTextLocale(written.locale);
     CStrinCfg* table = CStrinCfg::getInstance();
     table->setStringFile(format("db/language/%s.xml", written.name));

@@ -117,6 +117,12 @@ TEST_F(LabelTest, KoreanWrapsBetweenItsWords) {
     EXPECT_NEAR(wrapped.inkBox().width, screenshot().inkBox().width, 1);
 }
 
+TEST_F(LabelTest, NoWordIsLeftAloneOnTheLastCentredLine) {
+    const float threeWords = SystemLabel::create("word word word", {.fontSize = 24})->width();
+    showAlone("word word word word word word", {.fontSize = 24, .box = {threeWords * 1.8f, 100}});
+    EXPECT_NEAR(screenshot().inkBox().width, threeWords, 4);
+}
+
 TEST_F(LabelTest, AWidthWrapsAndAligns) {
     SystemLabel* label = showAlone("word", {.fontSize = 20, .align = TextAlign::Right, .box = {100, 0}});
     const float lineHeight = label->height();

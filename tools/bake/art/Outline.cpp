@@ -22,6 +22,7 @@ constexpr const char* iconNames = "/usr/share/fonts-materialdesignicons-webfont/
 // Everything is shaped at one size and scaled; the measures below are fractions of it.
 constexpr double em = 200;
 constexpr double capitalsMiddle = 0.355;
+constexpr double arabicMiddle = 0.24;
 constexpr double iconMiddle = 0.375;
 constexpr double linePitch = 1.16;
 constexpr double rightToLeftLinePitch = 1.4;
@@ -50,7 +51,8 @@ public:
     Typesetter(const std::string& text, const std::string& font, const std::string& locale)
         : surface_(cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1)), cairo_(cairo_create(surface_)),
           layout_(pango_cairo_create_layout(cairo_)) {
-        pango_context_set_language(pango_layout_get_context(layout_), pango_language_from_string(locale.c_str()));
+        pango_context_set_language(pango_layout_get_context(layout_),
+                                   pango_language_from_string(locale.c_str()));
         PangoFontDescription* description = pango_font_description_from_string(font.c_str());
         pango_font_description_set_absolute_size(description, em * PANGO_SCALE);
         pango_layout_set_font_description(layout_, description);
@@ -127,7 +129,8 @@ Shape shapeIcon(const Element& outline) {
 
 Shape shapeText(const Element& outline) {
     const std::string font = outline.get("font", "");
-    Typesetter typesetter(outline.get("text"), font.empty() ? letteringFonts : font, outline.get("locale", "en"));
+    Typesetter typesetter(outline.get("text"), font.empty() ? letteringFonts : font,
+                          outline.get("locale", "en"));
     if (typesetter.lacksGlyphs())
         throw Error("no font has all the letters of \"" + outline.get("text") + "\"");
 
@@ -145,7 +148,7 @@ Shape shapeText(const Element& outline) {
     for (;; scale *= shrinkStep) {
         if (outline.number("lines", 1) > 1)
             typesetter.wrapAt(std::min(width / scale, 1e5));
-        ink = typesetter.trace(alignment, em * capitalsMiddle);
+        ink = typesetter.trace(alignment, em * (typesetter.isRightToLeft() ? arabicMiddle : capitalsMiddle));
         const double fitting = std::min({1.0, width / ink.width(), height / ink.height()});
         if (typesetter.lineCount() <= lines && fitting >= scale * shrinkStep) {
             scale = fitting;
@@ -153,11 +156,9 @@ Shape shapeText(const Element& outline) {
         }
     }
 
-    // Arabic has no capitals to centre on; other scripts move only as far as their box demands.
+    // Words share a baseline, and leave it only as far as their box demands.
     const double room = height / scale / 2;
-    const double shift = typesetter.isRightToLeft()
-                             ? -(ink.top + ink.bottom) / 2
-                             : std::min(std::max(0.0, -room - ink.top), room - ink.bottom);
+    const double shift = std::min(std::max(0.0, -room - ink.top), room - ink.bottom);
     return {typesetter.pathData(unit),
             "scale(" + toText(scale) + ") translate(0 " + toText(shift * unit) + ")"};
 }

@@ -23,10 +23,12 @@ struct Translation {
 };
 
 // English is first, since the others are compared with it.
-const Translation translations[] = {
-    {english, "en"}, {"chinese", "zh-cn"}, {"chinese_tradition", "zh-tw"}, {"french", "fr"}, {"italian", "it"},
-    {"german", "de"}, {"spanish", "es"}, {"russian", "ru"}, {"korean", "ko"}, {"japanese", "ja"},
-    {"portuguese", "pt"}, {"arabic", "ar"}, {"turkish", "tr"}, {"vietnamese", "vi"}, {"indonesian", "id"}, {"farsi", "fa"}};
+const Translation translations[] = {{english, "en"},    {"chinese", "zh-cn"}, {"chinese_tradition", "zh-tw"},
+                                    {"french", "fr"},   {"italian", "it"},    {"german", "de"},
+                                    {"spanish", "es"},  {"russian", "ru"},    {"korean", "ko"},
+                                    {"japanese", "ja"}, {"portuguese", "pt"}, {"arabic", "ar"},
+                                    {"turkish", "tr"},  {"vietnamese", "vi"}, {"indonesian", "id"},
+                                    {"farsi", "fa"}};
 constexpr const char* untranslated = "dutch hungarian norwegian polish";
 
 std::string sourceOf(const std::string& language) {
