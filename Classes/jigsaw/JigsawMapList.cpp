@@ -6,6 +6,7 @@
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameData.h"
 #include "jigsaw/JigsawLockTime.h"
+#include "jigsaw/JigsawMapItem.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ constexpr float kBurstScale = 2;
 constexpr char kCountdownTimer[] = "countdown";
 constexpr float kJitter = 2;
 constexpr float kFirstLevelHeight = 135;
-constexpr float kLevelDistance = 162;
+constexpr float kLevelDistance = JigsawMapItem::kHeight / JigsawGameData::kLevelsPerChapter;
 
 } // namespace
 

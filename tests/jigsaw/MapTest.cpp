@@ -168,6 +168,14 @@ TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {
     EXPECT_TRUE(isShown("img/ikon/img_20.png"));
 }
 
+TEST_F(JigsawMap, FarAlongTheRoadTheCountdownIsStillClearOfTheOffer) {
+    data.remove(kLevelFile);
+    setScreenSize(720, 1280);
+    openMap(185, 185);
+    wait(0.5);
+    EXPECT_GT(find("time")->worldBox().y, find("text_panel")->worldBox().top());
+}
+
 TEST_F(JigsawMap, WithEveryLevelDoneTheLastIsSelected) {
     openMap(kLevels + 1, kLevels + 1);
     EXPECT_EQ(ringed(), Levels{kLevels});
