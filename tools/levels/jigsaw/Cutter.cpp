@@ -10,6 +10,8 @@ namespace jigsaw {
 namespace {
 
 constexpr int kAttempts = 200;
+// A block puzzle can take another figure; a picture has only its mask.
+constexpr int kMostAttempts = 5000;
 // Five squares are what the tray's height shows, and thirty are well within a shape mask.
 constexpr int kWidest = 6;
 constexpr int kTallest = 5;
@@ -112,12 +114,28 @@ private:
     std::vector<Piece*> owners_;
 };
 
-// Lower is better: a twin counts as much as the heaviest piece outweighing the lightest once more.
+std::vector<std::int8_t> numberCells(const std::vector<Piece>& pieces, const Ground& ground) {
+    std::vector<std::int8_t> cells;
+    for (const bool fixed : ground.fixed)
+        cells.push_back(fixed ? JigsawInfo::kFixedCell : JigsawInfo::kNoCell);
+    std::int8_t id = 0;
+    for (const Piece& piece : pieces) {
+        ++id;
+        for (const int cell : piece.cells)
+            cells[cell] = id;
+    }
+    return cells;
+}
+
+// Lower is better: a twin counts as much as the heaviest piece outweighing the lightest once more. None for a
+// cut with a piece that is too light, or that would be seen in two parts.
 std::optional<double> faultsOf(const std::vector<Piece>& pieces, const Ground& ground) {
     if (pieces.empty())
         return std::nullopt;
     const auto [lightest, heaviest] = std::ranges::minmax_element(pieces, {}, &Piece::weight);
     if (lightest->weight < (ground.isPicture ? kLightestPicture : kLightestBlock))
+        return std::nullopt;
+    if (ground.countParts(numberCells(pieces, ground)) > std::ssize(pieces))
         return std::nullopt;
     std::set<std::set<int>> shapes;
     for (const Piece& piece : pieces) {
@@ -134,7 +152,8 @@ std::optional<double> faultsOf(const std::vector<Piece>& pieces, const Ground& g
 std::optional<std::vector<std::int8_t>> cutIntoPieces(const Ground& ground, int count, Dice& dice) {
     std::vector<Piece> best;
     double fewestFaults = 0;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    for (int attempt = 0; attempt < (best.empty() && ground.isPicture ? kMostAttempts : kAttempts);
+         ++attempt) {
         std::vector<Piece> pieces = Cut(ground, dice).mergeDownTo(count);
         const std::optional<double> faults = faultsOf(pieces, ground);
         if (faults && (best.empty() || *faults < fewestFaults)) {
@@ -144,18 +163,8 @@ std::optional<std::vector<std::int8_t>> cutIntoPieces(const Ground& ground, int 
     }
     if (best.empty())
         return std::nullopt;
-
-    std::vector<std::int8_t> cells;
-    for (const bool fixed : ground.fixed)
-        cells.push_back(fixed ? JigsawInfo::kFixedCell : JigsawInfo::kNoCell);
     dice.shuffle(best);
-    std::int8_t id = 0;
-    for (const Piece& piece : best) {
-        ++id;
-        for (const int cell : piece.cells)
-            cells[cell] = id;
-    }
-    return cells;
+    return numberCells(best, ground);
 }
 
 } // namespace jigsaw

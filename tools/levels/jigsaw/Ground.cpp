@@ -9,6 +9,8 @@ namespace jigsaw {
 namespace {
 
 constexpr int kFrameWidth = 12;
+// In pixels. The grooves of a mask are narrower, so they part nothing.
+constexpr int kSpeckSize = 11;
 
 // Whether a point belongs to a figure. x runs from 0 on the axis to 1 at the side, y from -1 at the top to 1.
 using Figure = bool (*)(double x, double y);
@@ -76,11 +78,16 @@ Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
     const auto alpha = [&](int x, int y) { return mask.pixels[4 * (x + y * mask.width) + 3]; };
 
     Ground ground = emptyGround(side, true);
+    ground.speckSide = pixels / kSpeckSize * side;
+    ground.specks.resize(ground.speckSide * ground.speckSide);
+    const auto speckAt = [&](int pixel) { return pixel * ground.speckSide / mask.width; };
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x) {
             if (alpha(x, y) > 0 && std::min({x, y, mask.width - 1 - x, mask.height - 1 - y}) < kFrameWidth)
                 throw std::runtime_error("the mask leaves no room for its frame");
             ground.weights[x / pixels + y / pixels * side] += alpha(x, y) / (255.0 * pixels * pixels);
+            if (alpha(x, y) > 0)
+                ground.specks[speckAt(x) + speckAt(y) * ground.speckSide] = true;
         }
     }
     // Cells hang together only where the shape itself crosses from one to the other.
@@ -94,6 +101,29 @@ Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
         return crossing / pixels;
     });
     return ground;
+}
+
+int Ground::countParts(const std::vector<std::int8_t>& owners) const {
+    const auto ownerAt = [&](int x, int y) {
+        return owners[x * side / speckSide + y * side / speckSide * side];
+    };
+    std::vector<bool> left = specks;
+    const auto erase = [&](const auto& self, int x, int y, int owner) -> bool {
+        if (std::min(x, y) < 0 || std::max(x, y) >= speckSide || !left[x + y * speckSide] ||
+            ownerAt(x, y) != owner)
+            return false;
+        left[x + y * speckSide] = false;
+        for (const int step : {-1, 1}) {
+            self(self, x + step, y, owner);
+            self(self, x, y + step, owner);
+        }
+        return true;
+    };
+    int parts = 0;
+    for (int y = 0; y < speckSide; ++y)
+        for (int x = 0; x < speckSide; ++x)
+            parts += erase(erase, x, y, ownerAt(x, y));
+    return parts;
 }
 
 Ground Ground::ofBlocks(int figure, int side, int fixedCells, Dice& dice) {

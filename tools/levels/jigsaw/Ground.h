@@ -23,6 +23,12 @@ struct Ground {
     std::vector<double> weights;
     std::vector<bool> fixed;
     std::vector<Joint> joints;
+    // A picture's shape on a finer grid, which shows where one cell holds bits of two limbs.
+    int speckSide = 0;
+    std::vector<bool> specks;
+
+    // Into how many parts a picture falls when each cell goes to its owner; 0 for a block puzzle.
+    int countParts(const std::vector<std::int8_t>& owners) const;
 
     // Of a picture level. Throws when the mask does not divide into cells or leaves no room for its frame.
     static Ground ofMask(const engine::Bitmap& mask, int side);
