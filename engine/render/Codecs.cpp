@@ -1,8 +1,10 @@
 #include "engine/render/Codecs.h"
 
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <numeric>
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
@@ -13,6 +15,10 @@
 #define STBI_NO_STDIO
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS engine::Bitmap::kMaxSide
+// Of a JPEG that leaves out its tables or its pixels, the decoder would use whatever the memory held.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC std::realloc
+#define STBI_FREE std::free
 #include <stb/stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STB_IMAGE_WRITE_STATIC
@@ -23,11 +29,41 @@
 namespace engine::codecs {
 
 namespace {
+
 constexpr int kRgba = 4;
+
+// After the marker and the length come the tables: each an id, sixteen counts, and that many codes.
+bool hasOverlongTable(ByteView segment) {
+    constexpr std::size_t kTableHead = 17;
+    constexpr std::size_t kMostCodes = 256;
+    const std::size_t end = std::min<std::size_t>(2 + (segment[2] << 8 | segment[3]), segment.size());
+    for (std::size_t at = 4; at < end;) {
+        const ByteView head = segment.subspan(at, std::min(kTableHead, segment.size() - at));
+        const std::size_t codes = std::accumulate(head.begin() + 1, head.end(), std::size_t{0});
+        if (codes > kMostCodes)
+            return true;
+        at += kTableHead + codes;
+    }
+    return false;
 }
 
+// stb_image 2.27 copies a JPEG's Huffman tables into fixed arrays without counting them. Their marker is
+// looked for everywhere, since the decoder steps over junk in ways of its own.
+bool wouldOverrunDecoder(ByteView file) {
+    constexpr std::uint8_t kMarker = 0xff;
+    constexpr std::uint8_t kHuffmanTables = 0xc4;
+    if (file[0] != kMarker)
+        return false;
+    for (std::size_t at = 0; at + 4 < file.size(); ++at)
+        if (file[at] == kMarker && file[at + 1] == kHuffmanTables && hasOverlongTable(file.subspan(at)))
+            return true;
+    return false;
+}
+
+} // namespace
+
 std::optional<Bitmap> decode(ByteView file) {
-    if (file.empty() || file.size() > INT_MAX)
+    if (file.empty() || file.size() > INT_MAX || wouldOverrunDecoder(file))
         return std::nullopt;
     Bitmap bitmap;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(

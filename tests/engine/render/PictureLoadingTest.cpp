@@ -69,6 +69,19 @@ TEST_F(PictureLoadingTest, AMalformedPictureIsLoggedAndGivesNoTexture) {
     }
 }
 
+TEST_F(PictureLoadingTest, AJpegWithMoreCodesThanTheDecoderHasRoomForIsRefused) {
+    const auto onePixelWith = [](std::uint8_t codesBeyond255) {
+        Bytes file{0xff, 0xd8, 0xff, 0xc4, 1, static_cast<std::uint8_t>(18 + codesBeyond255)};
+        file.resize(file.size() + 15);
+        file.insert(file.end(), {255, codesBeyond255});
+        file.resize(file.size() + 255 + codesBeyond255);
+        file.insert(file.end(), {0xff, 0xc0, 0, 11, 8, 0, 1, 0, 1, 1, 1, 0x11, 0, 0xff, 0xd9});
+        return Bitmap::decode(file);
+    };
+    EXPECT_TRUE(onePixelWith(1));
+    EXPECT_FALSE(onePixelWith(2));
+}
+
 TEST_F(PictureLoadingTest, AMalformedSheetIsLoggedAndAddsNoFrame) {
     const std::string sound = entry("a", "0 0 4 4");
     const std::pair<std::string, std::string> files[] = {
