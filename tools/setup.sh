@@ -2,19 +2,20 @@
 
 missing_packages() {
     local package
-    for package in $(sed 's/#.*//' "$root/packages.txt"); do
+    for package in $(sed 's/#.*//' "$root/packages.txt") "$@"; do
         dpkg-query --show --showformat='${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed ||
             echo "$package"
     done
 }
 
+# install_packages [MORE PACKAGES]
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not Debian: assuming that what packages.txt lists is installed." >&2
         return
     fi
     local missing as_root=()
-    mapfile -t missing < <(missing_packages)
+    mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
         if ! command -v sudo >/dev/null; then

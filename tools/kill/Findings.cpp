@@ -1,0 +1,102 @@
+#include "Findings.h"
+
+#include "activity/ActivityConfigMgr.h"
+#include "activity/ActivityGameData.h"
+#include "app/GameData.h"
+#include "app/GameShopData.h"
+#include "bot/Bot.h"
+#include "challenge/DailyChallengeMgr.h"
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/SaveFiles.h"
+#include "game/GameLayerData.h"
+#include "game/board/GameBoard.h"
+#include "game/pieces/Grid.h"
+#include "game/tray/TouchBoard.h"
+#include "jigsaw/JigsawGameData.h"
+
+#include <filesystem>
+#include <set>
+
+using namespace engine;
+
+namespace killtest {
+
+namespace {
+
+// Until then a restart deals anew.
+bool hasBegun(eGameMode mode) {
+    if (mode == eGameMode::Events)
+        return ActivityGameData::getInstance()->hasCache();
+    return mode == eGameMode::Challenge || GameLayerData::getIntance()->hasGameSaveStatus();
+}
+
+bool isAtRest(const GameBoard& board, const TouchBoard& tray) {
+    const GameData& data = *GameData::getInstance();
+    const TouchBoard::Pieces& pieces = tray.getNextCellsVec();
+    return tray.isReady() && !board.hasActions() && data.getCanOprate() && !data.getPowerOprateState() &&
+           std::ranges::any_of(pieces, &Cell::isVisible) &&
+           std::ranges::none_of(pieces,
+                                [](const Cell* piece) { return piece->isVisible() && piece->isTurned(); });
+}
+
+std::string describe(const GameBoard& board, const TouchBoard& tray) {
+    std::string text;
+    for (int cell = 0; cell < kBoardCells; ++cell) {
+        const Grid* grid = board.getGrid(cell % kBoardSide, cell / kBoardSide);
+        text += grid ? static_cast<char>('0' + std::max(grid->getLockTimes(), 0)) : '.';
+    }
+    for (const Cell* piece : tray.getNextCellsVec())
+        text += format(" %d", piece->isVisible() ? piece->getOldType() : -1);
+    return text;
+}
+
+std::string eventGoals() {
+    const ActivityGameData& level = *ActivityGameData::getInstance();
+    std::string text;
+    for (int code = 0; code <= INT8_MAX; ++code)
+        if (const int count = level.getTargetCache(code))
+            text += format(" %d of %d", count, code);
+    return text;
+}
+
+} // namespace
+
+std::string filesFound() {
+    std::string text;
+    const std::filesystem::directory_iterator folder(files().writableFolder());
+    for (const std::filesystem::path& file : std::set<std::filesystem::path>(begin(folder), end(folder)))
+        if (file.extension() != ".tmp" && file.extension() != SaveFiles::kPreparedEnding)
+            text += format("%s %zx ", file.filename().c_str(),
+                           std::hash<std::string>()(files().readText(file.string())));
+    return text;
+}
+
+std::string progressFound() {
+    const GameData& data = *GameData::getInstance();
+    const DailyChallengeMgr& challenges = *DailyChallengeMgr::getInstance();
+    const JigsawGameData& jigsaw = *JigsawGameData::getInstance();
+    const ActivityConfigMgr& event = *ActivityConfigMgr::getInstance();
+    const auto cups = std::ranges::count_if(challenges.getAchievementInfos(),
+                                            [](auto& cup) { return cup.second.unlocked; });
+    return format("coins %d powers %d/%d/%d best %d games %d days %d cups %td event %d jigsaw %d hints %d",
+                  GameShopData::getInstance()->coinNumber(), data.getRotateNum(), data.getRefreshNum(),
+                  data.getBombNum(), data.getBestScoreNum(), data.getGamePlayedTimes(),
+                  challenges.getFinishChallengeCount(), cups, event.getCurActivityLevel(),
+                  jigsaw.getRecordLevel(), jigsaw.getTipsItemNum());
+}
+
+std::string gameFound() {
+    const GameLayerData& game = *GameLayerData::getIntance();
+    const GameData& data = *GameData::getInstance();
+    const bool isEventLevel = data.getGameMode() == eGameMode::Events;
+    if (!game.isInitLayersFinish() || bot::Bot::state() != bot::State::Playing ||
+        !hasBegun(data.getGameMode()))
+        return kNoGame;
+    if (!isAtRest(*game.getGameBoard(), *game.getTouchBoard()))
+        return kInMotion;
+    return describe(*game.getGameBoard(), *game.getTouchBoard()) +
+           (isEventLevel ? eventGoals() : format(" score %d", data.getCurScoreNum()));
+}
+
+} // namespace killtest

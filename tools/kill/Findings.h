@@ -1,0 +1,21 @@
+// The state of a run, as lines of text that can be compared with those of another.
+#pragma once
+
+#include <string>
+
+namespace killtest {
+
+// A digest of every file in the writable folder, but for those that a write had not finished with.
+std::string filesFound();
+
+// What the player has and has reached, as the running game knows it.
+std::string progressFound();
+
+// Board, tray and score of the game on the screen, or one of these.
+std::string gameFound();
+// None is in play, or none that would be worth saving.
+inline constexpr char kNoGame[] = "no game";
+// A move or a power is under way.
+inline constexpr char kInMotion[] = "in motion";
+
+} // namespace killtest

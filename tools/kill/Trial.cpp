@@ -1,0 +1,182 @@
+#include "Trial.h"
+
+#include "Assassin.h"
+#include "Findings.h"
+#include "bot/Games.h"
+#include "drive/Game.h"
+#include "engine/core/Log.h"
+#include "tour/Visitor.h"
+
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace engine;
+
+namespace killtest {
+
+namespace {
+
+// A few frames' worth of real time.
+constexpr int kLongestDelayMicroseconds = 500;
+
+std::atomic<int>* sharedCounter() {
+    void* memory =
+        mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED)
+        throw std::bad_alloc();
+    return new (memory) std::atomic<int>(0);
+}
+
+std::string mismatch(const std::string& found, const std::string& before, const std::string& after) {
+    if (found == before || found == after)
+        return {};
+    return "\n  found  " + found + "\n  before " + before + "\n  after  " + after;
+}
+
+} // namespace
+
+Trial::Trial(const Script& script, std::uint32_t seed, std::string assetsFolder)
+    : script_(script), seed_(seed), assetsFolder_(std::move(assetsFolder)), chance_(seed),
+      lastFrame_(sharedCounter()) {
+    const int status = inChild([this](drive::Driver& driver) {
+        play(driver, [this](int) {
+            note({assassin::fileOperations(), filesFound(), progressFound(), gameFound()});
+        });
+    });
+    if (status != 0)
+        throw std::runtime_error("the script cannot be played");
+    states_ = takeNotes();
+}
+
+Trial::~Trial() {
+    munmap(lastFrame_, sizeof *lastFrame_);
+}
+
+Trial::Verdict Trial::killOnce() {
+    playToDeath();
+    const int frame = *lastFrame_;
+    bool diedWhileSaving = false;
+    for (const auto& file : std::filesystem::directory_iterator(scratch_.path("data")))
+        diedWhileSaving |= states_[frame].files.find(file.path().filename()) == std::string::npos;
+
+    const int status = inChild([this](drive::Driver& driver) { restart(driver); });
+    const std::vector<State> found = takeNotes();
+    Verdict verdict = status == 0 ? judge(found.at(0), frame) : Verdict{"the restart failed"};
+    if (!verdict.fault.empty())
+        verdict.fault = format("killed after frame %d: %s", frame, verdict.fault.c_str());
+    verdict.diedWhileSaving = diedWhileSaving;
+    return verdict;
+}
+
+// The child leaves without a clean exit, which would save.
+int Trial::inChild(const Run& run) const {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            drive::Driver driver(drive::theGame(), scratch_.path("data"), assetsFolder_);
+            setUpDevice(driver);
+            run(driver);
+            _exit(0);
+        } catch (const std::exception& failure) {
+            logError("%s", failure.what());
+            _exit(1);
+        }
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status;
+}
+
+void Trial::play(drive::Driver& driver, const std::function<void(int frame)>& afterFrame) const {
+    driver.setSeed(seed_);
+    setUpPlayer(driver);
+    bot::launch(driver);
+
+    assassin::watch(scratch_.path("data"));
+    int frame = 0;
+    afterFrame(frame);
+    driver.setFrameObserver([&] { afterFrame(++frame); });
+    tour::Visitor player(driver);
+    script_.play(player);
+}
+
+void Trial::playToDeath() {
+    const auto upTo = [this](int last) { return std::uniform_int_distribution(0, last)(chance_); };
+    const bool byTimer = ++kills_ % 2 == 0;
+    const int fatalFrame = upTo(static_cast<int>(states_.size()) - 1);
+    const int delay = upTo(kLongestDelayMicroseconds);
+    const int fatalOperation = 1 + upTo(states_.back().fileOperations - 1);
+
+    std::filesystem::remove_all(scratch_.path("data"));
+    const int status = inChild([&](drive::Driver& driver) {
+        if (!byTimer)
+            assassin::strikeAtFileOperation(fatalOperation);
+        play(driver, [&](int frame) {
+            *lastFrame_ = frame;
+            if (byTimer && frame == fatalFrame)
+                assassin::strikeAfter(delay);
+        });
+        if (byTimer)
+            pause();
+    });
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        throw std::runtime_error("the script did not go the same way twice");
+}
+
+void Trial::restart(drive::Driver& driver) const {
+    // Opening the store is a run's first look at its folder.
+    store();
+    State found{.files = filesFound(), .game = kNoGame};
+    bot::launch(driver);
+    found.progress = progressFound();
+    if (script_.resume && gameAtRest(*lastFrame_, -1) != kNoGame &&
+        gameAtRest(*lastFrame_ + 1, 1) != kNoGame) {
+        tour::Visitor player(driver);
+        script_.resume(player);
+        found.game = "resumed " + gameFound();
+    }
+    note(found);
+}
+
+Trial::Verdict Trial::judge(const State& found, int frame) const {
+    const State& before = states_.at(frame);
+    const State& after = states_[std::min<std::size_t>(frame + 1, states_.size() - 1)];
+    Verdict verdict{mismatch(found.files, before.files, after.files) +
+                    mismatch(found.progress, before.progress, after.progress)};
+    verdict.comparedGame = found.game != kNoGame;
+    if (verdict.comparedGame)
+        verdict.fault +=
+            mismatch(found.game, "resumed " + gameAtRest(frame, -1), "resumed " + gameAtRest(frame + 1, 1));
+    return verdict;
+}
+
+std::string Trial::gameAtRest(int frame, int step) const {
+    for (; frame >= 0 && frame < std::ssize(states_); frame += step)
+        if (states_[frame].game != kInMotion)
+            return states_[frame].game;
+    return kNoGame;
+}
+
+void Trial::note(const State& state) const {
+    std::ofstream(scratch_.path("notes"), std::ios::app) << state.fileOperations << '\n'
+                                                         << state.files << '\n'
+                                                         << state.progress << '\n'
+                                                         << state.game << '\n';
+}
+
+std::vector<Trial::State> Trial::takeNotes() const {
+    std::ifstream notes(scratch_.path("notes"));
+    std::vector<State> states;
+    for (State state; notes >> state.fileOperations && notes.ignore(); states.push_back(state))
+        for (std::string* line : {&state.files, &state.progress, &state.game})
+            std::getline(notes, *line);
+    std::filesystem::remove(scratch_.path("notes"));
+    return states;
+}
+
+} // namespace killtest

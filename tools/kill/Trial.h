@@ -1,0 +1,66 @@
+// One script with one seed. It is played once to its end, to learn the state after every frame; then any
+// number of times to a death, after each of which a new process must find the state from just before or just
+// after the frame that was cut short. Every run is a child process, so the caller must not have run the game.
+#pragma once
+
+#include "Scripts.h"
+#include "common/ScratchFolder.h"
+
+#include <atomic>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace killtest {
+
+class Trial {
+public:
+    // Throws std::runtime_error when the script cannot be played.
+    Trial(const Script& script, std::uint32_t seed, std::string assetsFolder);
+    Trial(const Trial&) = delete;
+    Trial& operator=(const Trial&) = delete;
+    ~Trial();
+
+    struct Verdict {
+        // Empty when all is well.
+        std::string fault;
+        bool diedWhileSaving = false;
+        bool comparedGame = false;
+    };
+    // Every other kill falls between two file operations; the rest fall anywhere in a frame.
+    Verdict killOnce();
+
+private:
+    struct State {
+        int fileOperations = 0;
+        std::string files;
+        std::string progress;
+        std::string game;
+    };
+    using Run = std::function<void(drive::Driver&)>;
+
+    // Returns the child's wait status.
+    int inChild(const Run& run) const;
+    void play(drive::Driver& driver, const std::function<void(int frame)>& afterFrame) const;
+    void playToDeath();
+    void restart(drive::Driver& driver) const;
+    Verdict judge(const State& found, int frame) const;
+    // The game as it was last at rest, or is next, going from that frame by `step`.
+    std::string gameAtRest(int frame, int step) const;
+
+    void note(const State& state) const;
+    std::vector<State> takeNotes() const;
+
+    const Script& script_;
+    std::uint32_t seed_;
+    std::string assetsFolder_;
+    ScratchFolder scratch_;
+    std::mt19937 chance_;
+    int kills_ = 0;
+    // By frame, counted from the home screen.
+    std::vector<State> states_;
+    // The last frame that a child has completed, in memory that outlives it.
+    std::atomic<int>* lastFrame_;
+};
+
+} // namespace killtest
