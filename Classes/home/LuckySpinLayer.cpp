@@ -3,8 +3,10 @@
 #include "app/GameData.h"
 #include "app/GameShopData.h"
 #include "app/Notifications.h"
+#include "app/SceneManager.h"
 #include "app/ZOrder.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Instance.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
@@ -80,6 +82,13 @@ void credit(RewardItem item, int amount) {
     }
 }
 
+// The wheel's stage is opaque once it has faded in, and the screen behind it costs as much to draw as it
+// does.
+void coverScreen(bool covered) {
+    if (auto* scenes = existingInstance<SceneManager>())
+        scenes->setCurrLayerVisible(!covered);
+}
+
 } // namespace
 
 void LuckySpinLayer::initView() {
@@ -96,12 +105,16 @@ void LuckySpinLayer::initView() {
     coinLabel_->setText(splitNumber());
 
     lamps_->blink(kIdleBlink);
-    runOnceActionByCsb(rootNode_, SceneFile::LuckySpin, "show", [this] { highlightSpinButton(); });
+    runOnceActionByCsb(rootNode_, SceneFile::LuckySpin, "show", [this] {
+        coverScreen(true);
+        highlightSpinButton();
+    });
     setFreeSpin(LuckySpinMgr::getInstance()->hasFreeSpin());
 }
 
 void LuckySpinLayer::onExit() {
     payPrize();
+    coverScreen(false);
     BasicDialog::onExit();
     notifications().post(notice::closeLuckySpin);
 }
@@ -141,6 +154,7 @@ void LuckySpinLayer::leave() {
     if (userOpen_)
         sendEvent("LuckySpin_scene_open_close");
     notifications().post(notice::updateHomeCoin);
+    coverScreen(false);
     rootNode_->stopAllActions();
     runOnceActionByCsb(rootNode_, SceneFile::LuckySpin, "hide", [this] { removeFromParent(); });
 }

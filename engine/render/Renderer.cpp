@@ -19,6 +19,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kUsualDeferrals = 32;
+// In square points. Anything smaller is not worth a draw call of its own.
+constexpr float kLeastVeilArea = 100'000;
 
 Rect boundsOf(std::span<const Vertex> vertices) {
     Vec2 low = vertices.front().position;
@@ -51,6 +53,16 @@ bool showsTexelsExactly(std::span<const Vertex> vertices, const Texture& texture
         const Vec2 error = shiftOf(vertex) - whole;
         return std::abs(error.x) < kTolerance && std::abs(error.y) < kTolerance;
     });
+}
+
+// A veil over the whole screen costs a fraction when it is a colour instead of a texture of one colour.
+bool takeColorOf(Texture& texture, std::span<Vertex> vertices) {
+    texture.upload();
+    if (!texture.plainColor())
+        return false;
+    for (Vertex& vertex : vertices)
+        vertex.color = vertex.color * *texture.plainColor();
+    return true;
 }
 
 // The surface starts opaque and every blend leaves it so, which blends by its alpha rely on.
@@ -153,8 +165,12 @@ void Renderer::submit(const Material& material, std::span<Vertex> strip, const T
     Batch::Piece piece{material, strip};
     if (material.program && material.program == programs().find(shaders::kStandard))
         piece.material.program = nullptr;
+    const bool mayBeVeil = bounds.width * bounds.height >= kLeastVeilArea && !clips_->openMask();
+    if (mayBeVeil && material.texture && !piece.material.program && takeColorOf(*material.texture, strip))
+        piece.material.texture = nullptr;
     const Vec2 scale = viewport_.size().extent() / points_.extent();
-    if (material.texture && !piece.material.program && showsTexelsExactly(strip, *material.texture, scale))
+    if (piece.material.texture && !piece.material.program &&
+        showsTexelsExactly(strip, *material.texture, scale))
         piece.exactPixels = bounds.width * scale.x * bounds.height * scale.y;
     if (!batch_->accepts(piece))
         flush();

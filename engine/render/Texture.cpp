@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -22,6 +24,12 @@ Bytes toLuminanceAlpha(const Bytes& alphas) {
     for (std::size_t i = 0; i < alphas.size(); ++i)
         pairs[2 * i] = pairs[2 * i + 1] = alphas[i];
     return pairs;
+}
+
+std::optional<Color> plainColorOf(const Bytes& rgba) {
+    if (!std::equal(rgba.begin() + 4, rgba.end(), rgba.begin()))
+        return std::nullopt;
+    return Color{rgba[0], rgba[1], rgba[2], rgba[3]};
 }
 
 void applyFilter(Filter filter) {
@@ -115,12 +123,14 @@ void Texture::send(Bitmap& bitmap) {
     };
     if (bitmap.format == PixelFormat::Alpha) {
         opaque_ = false;
+        plainColor_.reset();
         store(GL_LUMINANCE_ALPHA, toLuminanceAlpha(bitmap.pixels));
         return;
     }
     opaque_ = codecs::isOpaque(bitmap.pixels);
     if (!std::exchange(bitmap.premultiplied, true) && !opaque_)
         codecs::premultiply(bitmap.pixels);
+    plainColor_ = plainColorOf(bitmap.pixels);
     store(GL_RGBA, bitmap.pixels);
 }
 

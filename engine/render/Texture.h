@@ -2,6 +2,7 @@
 // file or from a copy, so it outlives a lost context.
 #pragma once
 
+#include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Bitmap.h"
@@ -37,6 +38,8 @@ public:
     void bind(Filter filter = Filter::Linear);
     // Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
+    // The premultiplied colour, if all its pixels have the same. Known once it is uploaded.
+    const std::optional<Color>& plainColor() const { return plainColor_; }
 
     // Of all textures that exist.
     static std::size_t totalBytes();
@@ -56,6 +59,7 @@ private:
     bool repeating_ = false;
     // What the card has been told.
     bool repeatsOnCard_ = false;
+    std::optional<Color> plainColor_;
     bool uploaded_ = false;
     bool opaque_ = false;
 };

@@ -46,6 +46,15 @@ Texture* TextureCache::find(std::string_view path) const {
 void TextureCache::remove(std::string_view path) {
     if (const auto found = textures_.find(path); found != textures_.end())
         textures_.erase(found);
+    forgetDeadTextures();
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    forgetDeadTextures();
+}
+
+void TextureCache::forgetDeadTextures() {
     std::erase_if(cold_, [](const Weak<Texture>& texture) { return !texture.get(); });
 }
 

@@ -23,6 +23,8 @@ public:
     // Loads nothing.
     Texture* find(std::string_view path) const;
     void remove(std::string_view path);
+    // Every texture that nothing uses.
+    void removeUnused();
 
     // One line on the cached textures and their memory.
     std::string describe() const;
@@ -33,6 +35,7 @@ public:
 
 private:
     Texture* add(std::string_view path, Ref<Texture> texture);
+    void forgetDeadTextures();
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::vector<Weak<Texture>> cold_;

@@ -16,6 +16,7 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
+#include <malloc.h>
 
 namespace engine {
 
@@ -26,6 +27,14 @@ constexpr float kLongestStep = 0.1f;
 void saveToDisk() {
     store().save();
     files().sync();
+}
+
+// Left to itself, glibc soon serves even a whole sheet's pixels from its heap, and the holes that they leave
+// there stay resident.
+void returnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
 }
 
 } // namespace
@@ -53,6 +62,7 @@ void Stage::resume() {
 }
 
 bool Stage::launch(Application& application, Size frameSize) {
+    returnLargeBlocksToSystem();
     application_ = &application;
     frameSize_ = frameSize;
     const bool launched = application.onLaunch();

@@ -12,7 +12,6 @@
 #include "engine/scenefile/TimelineCache.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
-#include "framework/helper/ResManager.h"
 #include "framework/helper/TextUtils.h"
 
 #include <array>
@@ -26,7 +25,6 @@ namespace {
 constexpr char kListFile[] = "db/AssetsList";
 
 constexpr int kLastUnloadedSheet = 34;
-constexpr int kLastUnloadedImage = 12;
 // The scene files whose timelines are parsed ahead of their first use.
 constexpr int kFirstAnimation = 44;
 constexpr int kLastAnimation = 59;
@@ -124,15 +122,13 @@ Sprite* AssetsMgr::createSprite(Image id) {
 void AssetsMgr::unloadTextures() {
     for (int index = 0; index <= kLastUnloadedSheet; ++index) {
         const Sheet sheet{index};
-        const char* file = getPlistFileName(sheet);
-        if (!file || sheet == Sheet::Common || sheet == Sheet::Loading)
-            continue;
-        unloadPlist(sheet);
-        dropTextureIfUnused(ResManager::textureOfSheet(file));
+        if (sheet != Sheet::Common && sheet != Sheet::Loading)
+            unloadPlist(sheet);
     }
-    for (int index = 0; index <= kLastUnloadedImage; ++index)
-        if (Image{index} != Image::Background)
-            unloadImage(Image{index});
+    // Not the listed images alone: scene files bring in large pictures that have no id.
+    const char* background = getImageFileName(Image::Background);
+    const Ref<Texture> kept = background ? textures().find(background) : nullptr;
+    textures().removeUnused();
 }
 
 void AssetsMgr::readSoundSetting() {

@@ -35,7 +35,7 @@ public:
     void unloadImage(Image id);
     // An empty sprite for an id without a file.
     engine::Sprite* createSprite(Image id);
-    // Between two screens: drops the sheets' frames and the textures that nothing shows, except for the
+    // Between two screens: drops the sheets' frames and all textures that nothing shows, except for the
     // common sheet and the loading view's own pictures.
     void unloadTextures();
 

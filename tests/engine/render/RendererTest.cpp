@@ -56,6 +56,18 @@ TEST_F(RendererTest, OnlyAPictureOnWholePixelsGoesUnfiltered) {
     EXPECT_EQ(frame.share({182, 82, 36, 36}, {128, 128, 128}), 1);
 }
 
+TEST_F(RendererTest, AVeilOfOneColourLooksTheSameLargeAndSmall) {
+    writePicture("veil.png", 8, 8, Color{0, 0, 255, 128});
+    show(ColorLayer::create(kRed, {400, 400}));
+    for (const auto& [y, height] : {std::pair{20.0f, 40.0f}, {220.0f, 360.0f}}) {
+        Sprite* veil = show(Sprite::create("veil.png"), {200, y});
+        veil->setScale(50, height / 8);
+        veil->setOpacity(128);
+    }
+
+    EXPECT_EQ(screenshot().share({0, 0, 400, 400}, {191, 0, 64}), 1);
+}
+
 TEST_F(RendererTest, BlendsWorkOnPremultipliedColourAndKeepTheSurfaceOpaque) {
     writePicture("half.png", 40, 40, Color{200, 200, 200, 128});
     show(ColorLayer::create({100, 0, 40}));

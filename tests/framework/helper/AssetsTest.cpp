@@ -178,7 +178,7 @@ TEST_F(AssetsTest, ASinglePlayRemovesItsNodeAndALoopStays) {
 TEST_F(AssetsTest, ATextureByPathGoesOnlyWhenNothingShowsIt) {
     startBare();
     resources()->toloadPlist(kSheet);
-    Node* shown = stage().scene()->add(Sprite::create("img/common/mask.png"), {});
+    Node* shown = stage().scene()->add(Sprite::create("img/common/well.png"), {});
     resources()->unloadPlist(kSheet);
     EXPECT_GT(resources()->getTextureReferenceCount(kSheetTexture), 1);
 
