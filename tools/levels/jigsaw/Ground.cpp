@@ -9,8 +9,8 @@ namespace jigsaw {
 namespace {
 
 constexpr int kFrameWidth = 12;
-// In pixels. The grooves of a mask are narrower, so they part nothing.
-constexpr int kSpeckSize = 11;
+// In pixels.
+constexpr int kSpeckSize = 4;
 
 // Whether a point belongs to a figure. x runs from 0 on the axis to 1 at the side, y from -1 at the top to 1.
 using Figure = bool (*)(double x, double y);
@@ -69,6 +69,35 @@ void joinCells(Ground& ground, auto widthOf) {
     }
 }
 
+// Gives another value to the area of like values around `start` in a square grid.
+void flood(std::vector<int>& grid, int side, int start, int value) {
+    const int old = grid[start];
+    for (std::vector<int> open{start}; !open.empty();) {
+        const int at = open.back();
+        open.pop_back();
+        if (at < 0 || at >= std::ssize(grid) || grid[at] != old)
+            continue;
+        grid[at] = value;
+        open.insert(open.end(),
+                    {at - side, at + side, at % side > 0 ? at - 1 : at, at % side + 1 < side ? at + 1 : at});
+    }
+}
+
+// Eyes and grooves are drawn on a piece rather than parting it, so only the outside is left out.
+std::vector<bool> specksOf(const engine::Bitmap& mask, int side) {
+    constexpr int kOutside = -1;
+    std::vector<int> grid(side * side);
+    for (int y = 0; y < mask.height; ++y)
+        for (int x = 0; x < mask.width; ++x)
+            if (mask.pixels[4 * (x + y * mask.width) + 3] > 0)
+                grid[x * side / mask.width + y * side / mask.width * side] = 1;
+    flood(grid, side, 0, kOutside);
+    std::vector<bool> specks;
+    for (const int value : grid)
+        specks.push_back(value != kOutside);
+    return specks;
+}
+
 } // namespace
 
 Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
@@ -79,15 +108,12 @@ Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
 
     Ground ground = emptyGround(side, true);
     ground.speckSide = pixels / kSpeckSize * side;
-    ground.specks.resize(ground.speckSide * ground.speckSide);
-    const auto speckAt = [&](int pixel) { return pixel * ground.speckSide / mask.width; };
+    ground.specks = specksOf(mask, ground.speckSide);
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x) {
             if (alpha(x, y) > 0 && std::min({x, y, mask.width - 1 - x, mask.height - 1 - y}) < kFrameWidth)
                 throw std::runtime_error("the mask leaves no room for its frame");
             ground.weights[x / pixels + y / pixels * side] += alpha(x, y) / (255.0 * pixels * pixels);
-            if (alpha(x, y) > 0)
-                ground.specks[speckAt(x) + speckAt(y) * ground.speckSide] = true;
         }
     }
     // Cells hang together only where the shape itself crosses from one to the other.
@@ -104,25 +130,18 @@ Ground Ground::ofMask(const engine::Bitmap& mask, int side) {
 }
 
 int Ground::countParts(const std::vector<std::int8_t>& owners) const {
-    const auto ownerAt = [&](int x, int y) {
-        return owners[x * side / speckSide + y * side / speckSide * side];
-    };
-    std::vector<bool> left = specks;
-    const auto erase = [&](const auto& self, int x, int y, int owner) -> bool {
-        if (std::min(x, y) < 0 || std::max(x, y) >= speckSide || !left[x + y * speckSide] ||
-            ownerAt(x, y) != owner)
-            return false;
-        left[x + y * speckSide] = false;
-        for (const int step : {-1, 1}) {
-            self(self, x + step, y, owner);
-            self(self, x, y + step, owner);
-        }
-        return true;
-    };
-    int parts = 0;
+    std::vector<int> left(specks.size());
     for (int y = 0; y < speckSide; ++y)
         for (int x = 0; x < speckSide; ++x)
-            parts += erase(erase, x, y, ownerAt(x, y));
+            if (specks[x + y * speckSide])
+                left[x + y * speckSide] = owners[x * side / speckSide + y * side / speckSide * side];
+    int parts = 0;
+    for (int speck = 0; speck < std::ssize(left); ++speck) {
+        if (left[speck] > 0) {
+            flood(left, speckSide, speck, 0);
+            ++parts;
+        }
+    }
     return parts;
 }
 
