@@ -1,6 +1,7 @@
 #include "app/LoadingView.h"
 
 #include "app/LayerMgr.h"
+#include "app/TitleWall.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/MainThread.h"
 #include "engine/scene/Sprite.h"
@@ -57,9 +58,7 @@ void LoadingView::getAssets(eSceneType type, ResList& list) {
 void LoadingView::initView() {
     if (loadingPicture_)
         return;
-    AssetsMgr::getInstance()->toloadPlist(Sheet::Loading);
-    add(AssetsMgr::getInstance()->createSprite(Image::Background), size().middle());
-    add(Sprite::create("img/loading/logo.png"), size().extent() * Vec2(0.5f, 0.65f));
+    addTitleWall(this, height() * 0.65f);
     loadingPicture_ = add(Sprite::create("img/loading/loading.png"), size().extent() * Vec2(0.48f, 0.3f));
     for (int i = 1; i <= kDotCount; ++i) {
         const Vec2 position(loadingPicture_->width() + kDotSpacing * i, 20);

@@ -4,6 +4,7 @@
 #include "app/GameData.h"
 #include "app/SceneManager.h"
 #include "app/StoreKeys.h"
+#include "app/TitleWall.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Log.h"
@@ -125,10 +126,8 @@ void SplashLayer::initView() {
 }
 
 void SplashLayer::buildPicture() {
-    AssetsMgr::getInstance()->toloadPlist(Sheet::Loading);
+    addTitleWall(this, height() / 2 + 263);
     Node* root = add(Node::create(), size().middle());
-    root->addChild(AssetsMgr::getInstance()->createSprite(Image::Background));
-    root->add(Sprite::create("img/loading/logo.png"), {0, 263});
 
     const Vec2 barPosition(0, -272);
     auto* trough = NineSlice::createAround("img/loading/loading_strip_bottom.png", {28, 28, 4, 4});

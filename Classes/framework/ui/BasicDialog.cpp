@@ -16,12 +16,14 @@ using namespace engine;
 namespace {
 
 constexpr char kShopButtonAnimation[] = "anim/btn_shop.csb";
+constexpr char kShopCrestPicture[] = "img/common/shop_crest.png";
 constexpr char kShopLightPicture[] = "img/common/enter_shop_btn_light.png";
 constexpr char kCoinBarPicture[] = "img/common/enter_shop_jbk_1.png";
 constexpr char kCoinPicture[] = "img/common/enter_shop_jb0.png";
 constexpr char kPlusPicture[] = "img/common/enter_shop_jbk_2.png";
 
 // The room between the coin and the plus sign.
+constexpr int kBehindFrame = -1;
 constexpr float kCoinLabelWidth = 112;
 
 } // namespace
@@ -62,6 +64,7 @@ Node* BasicDialog::createFramedPanel(Node* frame, float frameY, std::string_view
 }
 
 void BasicDialog::createShopBtn(Node* parent, float y) {
+    parent->add(Sprite::create(kShopCrestPicture), {0, y - 24}, kBehindFrame);
     addShopButton(parent, {-210, y});
     addCoinBar(parent, {184, y});
 }
