@@ -26,8 +26,10 @@ void addTitleWall(Node* screen, float logoY) {
     screen->add(assets->createSprite(Image::Background), middle);
     addAnchored(screen, "img/loading/shelf.png", {middle.x, 0}, {0.5f, 0});
     for (const float side : {-1.0f, 1.0f}) {
-        addAnchored(screen, "img/loading/rope.png", {middle.x + side * kRopeOffset, logoY + kRopeEnd}, {0.5f, 0});
-        addAnchored(screen, "img/loading/bough.png", {middle.x + side * middle.x, screen->height()}, {0, 1}, -side);
+        addAnchored(screen, "img/loading/rope.png", {middle.x + side * kRopeOffset, logoY + kRopeEnd},
+                    {0.5f, 0});
+        addAnchored(screen, "img/loading/bough.png", {middle.x + side * middle.x, screen->height()}, {0, 1},
+                    -side);
     }
     screen->add(Sprite::create("img/loading/logo.png"), {middle.x, logoY});
 }

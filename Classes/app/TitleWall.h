@@ -1,5 +1,5 @@
-// What the splash and the loading view stand in front of: the wall, dressed like the home screen, with the game's
-// name hanging on it.
+// What the splash and the loading view stand in front of: the wall, dressed like the home screen, with the
+// game's name hanging on it.
 #pragma once
 
 namespace engine {

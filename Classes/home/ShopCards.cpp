@@ -122,10 +122,13 @@ RewardItem firstPowerOf(const ShopItemInfo& entry) {
 
 void fillPowerCard(Node* card, const ShopItemInfo& entry, MySprite::Callback onBuy) {
     const RewardItem power = firstPowerOf(entry);
+    if (entry.reward(power) > 1)
+        addPicture(card, "bundle.png", {126, 95.4f});
     Sprite* frame = addPicture(card, "UI_shop_di5.png", {126, 95.4f});
     frame->setName(frameName(power));
     addPicture(frame, kLargePowers[static_cast<int>(power)], {62, 64})->setName(pictureName(power));
     addNumber(card, kAmountFont, format("*%d", entry.reward(power)), {290, 92});
+    card->add(Sprite::create(format("lan_shop_power_%d.png", static_cast<int>(power))), {290, 46});
     if (MySprite* button = addButton(card, entry.ID, 92, std::move(onBuy))) {
         button->add(Sprite::create(kCoinPicture), {47.7f, 43});
         addNumber(button, kPriceFont, std::to_string(entry.price), {138, 45}, -4);

@@ -19,6 +19,13 @@ Sprite* addCentered(Node* parent, std::string_view picture) {
     return parent->add(Sprite::create(picture), parent->size().middle());
 }
 
+void addMascot(Node* frame, std::string_view picture) {
+    // Its fingers, and the frame's own margin.
+    constexpr float kOverlap = 25;
+    frame->add(Sprite::create(picture), {frame->width() / 2, frame->height() - kOverlap})
+        ->setAnchor({0.5f, 0});
+}
+
 void centerSideBySide(Node* caption, Node* value, float halfGap) {
     if (!caption || !value)
         return;

@@ -13,6 +13,8 @@ inline constexpr char greenPlate[] = "img/common/btn_green.png";
 inline constexpr char redPlate[] = "img/common/btn_red.png";
 inline constexpr char yesIcon[] = "img/common/btn_icon_yes.png";
 inline constexpr char noIcon[] = "img/common/btn_icon_no.png";
+inline constexpr char askingMascot[] = "img/common/mascot_asking.png";
+inline constexpr char sadMascot[] = "img/common/mascot_sad.png";
 
 } // namespace picture
 
@@ -23,6 +25,9 @@ engine::SystemLabel* createDialogText(std::string_view text, float fontSize, eng
 
 // A sprite of the picture in the middle of `parent`.
 engine::Sprite* addCentered(engine::Node* parent, std::string_view picture);
+
+// Lets the mascot look over the upper edge of a dialog's frame.
+void addMascot(engine::Node* frame, std::string_view picture);
 
 // Centres a caption and its value across their parent, each `halfGap` from where they would touch, in the
 // reading order of the language. Does nothing without both.

@@ -7,7 +7,9 @@
 using namespace engine;
 
 void QuestionDialog::ask(const Question& question) {
-    Node* panel = createFramedPanel(createRootBox(), 27, question.titlePicture, 265);
+    Sprite* frame = createRootBox();
+    addMascot(frame, question.mascot);
+    Node* panel = createFramedPanel(frame, 27, question.titlePicture, 265);
     Sprite* textBox = panel->add(createTextBox(230), {0, 60});
     textBox
         ->add(createDialogText(getLocalString(question.textKey), 38, {480, 150}, question.textShadow),

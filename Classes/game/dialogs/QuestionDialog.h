@@ -7,6 +7,7 @@ class QuestionDialog : public BasicDialog {
 protected:
     struct Question {
         const char* titlePicture;
+        const char* mascot;
         const char* textKey;
         const char* textFont;
         engine::Vec2 textShadow;

@@ -12,6 +12,7 @@ QuitLayer* QuitLayer::create() {
 // Green is for playing on, so here it is the colour of "no".
 void QuitLayer::initView() {
     ask({.titlePicture = "lan_quit_title.png",
+         .mascot = picture::sadMascot,
          .textKey = "quit_dialog_desc",
          .textFont = font::leaving,
          .textShadow = {2, -2},

@@ -12,6 +12,7 @@ ReplayLayer* ReplayLayer::create() {
 
 void ReplayLayer::initView() {
     ask({.titlePicture = "lan_tips_title.png",
+         .mascot = picture::askingMascot,
          .textKey = "restart_tip",
          .textFont = font::system,
          .textShadow = {0, -1},

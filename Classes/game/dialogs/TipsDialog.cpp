@@ -30,6 +30,7 @@ void TipsDialog::initView() {
     createMask(0, false);
     Sprite* frame = add(createRootBox(), {width() * 0.5f, height() * 0.54f - 30}, 1);
     frame->run(popIn());
+    addMascot(frame, picture::askingMascot);
 
     const Vec2 middle = frame->size().middle();
     frame->add(Sprite::create("lan_tips_title.png"), middle + Vec2(0, 240));
