@@ -33,7 +33,7 @@ void chooseDesignResolution(View& view) {
 // The same faces as in the lettered pictures; each takes the scripts that those before it lack.
 void chooseLettering() {
     constexpr std::string_view kLettering =
-        "Roboto Slab, Noto Sans Arabic, Noto Serif, Noto Sans CJK JP Bold";
+        "Roboto Slab, Noto Kufi Arabic, Noto Serif, Noto Sans CJK JP Bold";
     for (const char* name : {"", font::system, font::leaving})
         setFontAlias(name, kLettering);
 }

@@ -15,14 +15,15 @@ namespace bake {
 
 namespace {
 
-constexpr const char* letteringFonts = "Roboto Slab,Noto Sans Arabic,Noto Serif,Noto Sans CJK JP Bold";
+// Not Noto Sans Arabic, which has the three dots of the Farsi "p" upside down.
+constexpr const char* letteringFonts = "Roboto Slab,Noto Kufi Arabic,Noto Serif,Noto Sans CJK JP Bold";
 constexpr const char* iconFont = "Material Design Icons";
 constexpr const char* iconNames = "/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css";
 
 // Everything is shaped at one size and scaled; the measures below are fractions of it.
 constexpr double em = 200;
 constexpr double capitalsMiddle = 0.355;
-constexpr double arabicMiddle = 0.24;
+constexpr double arabicMiddle = 0.27;
 constexpr double iconMiddle = 0.375;
 constexpr double linePitch = 1.16;
 constexpr double rightToLeftLinePitch = 1.4;

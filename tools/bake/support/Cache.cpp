@@ -6,7 +6,7 @@
 namespace bake {
 
 // Raise it with any change to the baker that makes other bytes of the same description.
-constexpr const char* revision = "2";
+constexpr const char* revision = "3";
 
 std::string Cache::keyOf(const std::string& description) {
     return digest(revision + description);
