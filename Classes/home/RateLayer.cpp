@@ -85,7 +85,7 @@ RateLayer::RateLayer() {
 
 void RateLayer::initView() {
     panel_ = createPanel();
-    panel_->add(createRootBox(802), {0, 17});
+    addMascot(panel_->add(createRootBox(802), {0, 17}), picture::happyMascot);
     RateDataMgr::getInstance()->show();
     showStarView();
 }

@@ -14,6 +14,7 @@ inline constexpr char redPlate[] = "img/common/btn_red.png";
 inline constexpr char yesIcon[] = "img/common/btn_icon_yes.png";
 inline constexpr char noIcon[] = "img/common/btn_icon_no.png";
 inline constexpr char askingMascot[] = "img/common/mascot_asking.png";
+inline constexpr char happyMascot[] = "img/common/mascot_happy.png";
 inline constexpr char sadMascot[] = "img/common/mascot_sad.png";
 
 } // namespace picture
