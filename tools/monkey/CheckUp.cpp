@@ -1,6 +1,7 @@
 #include "monkey/CheckUp.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
 
 using namespace engine;
 
@@ -70,7 +71,8 @@ bool CheckUp::playClassic(const Sight& sight) {
     return false;
 }
 
-// A bomb may have to be put away or a lesson's hint taken first.
+// A bomb may have to be put away or a lesson's hint taken first. The tap between presses no button
+// that could undo a lock, but tells the game that no ad covers it.
 bool CheckUp::tryMove() {
     if (player_.move(Player::Skill::Casual))
         return true;
@@ -79,7 +81,7 @@ bool CheckUp::tryMove() {
     const Sight sight = glance_();
     const bool hasBomb = std::ranges::count(sight.buttons, "bomb", &Sight::Button::name) > 0;
     if (dice_.oneIn(2) || !isGame(sight.front()) || !tapOneOf(sight, {hasBomb ? "btn_prop" : "tips"}))
-        player_.tap(player_.anywhere());
+        player_.tap(visibleSize().middle());
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
 #include "myad/GDPRSdk.h"
 
 using namespace engine;
@@ -65,7 +66,10 @@ void Phone::frames(int count) {
     for (; count > 0 && !driver_.hasQuit(); --count) {
         while (!agenda_.empty() && agenda_.begin()->first <= frame_)
             agenda_.extract(agenda_.begin()).mapped()();
-        driver_.frames();
+        if (stutters_ && dice_.oneIn(3))
+            stage().step(dice_.pick({0.0f, 0.004f, 0.05f, 0.1f, 0.5f}));
+        else
+            driver_.frames();
         ++frame_;
     }
     driver_.takeCalls();
@@ -73,6 +77,7 @@ void Phone::frames(int count) {
 }
 
 void Phone::changeWeather() {
+    stutters_ = dice_.oneIn(3);
     driver_.answer("isRewardedAdLoaded", !dice_.oneIn(5));
     driver_.answer("isInterstitialAdLoaded", dice_.oneIn(2));
     driver_.answer("isBannerAdLoaded", dice_.oneIn(2));

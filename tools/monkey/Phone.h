@@ -28,7 +28,7 @@ public:
 
     // What it has already forgotten stays forgotten.
     void setMoody(bool moody) { moody_ = moody; }
-    // Decides anew which ads are loaded, and whether there is a network and a sign-in.
+    // Decides anew which ads are loaded, whether there is a network and a sign-in, and whether frames are even.
     void changeWeather();
     // A report that nothing has asked for.
     void blurt();
@@ -52,6 +52,7 @@ private:
     Diary& diary_;
     long frame_ = 0;
     bool moody_ = true;
+    bool stutters_ = false;
     // By the frame at which each is due.
     std::multimap<long, std::function<void()>> agenda_;
 };

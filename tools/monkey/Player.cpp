@@ -87,7 +87,7 @@ void Player::drag(Vec2 from, Vec2 to, const Interlude& interlude) {
     // In rotate mode a finger must move before the piece rises.
     touch(TouchPhase::Moved, from + Vec2{0, 20});
     phone_.frames(kLiftFrames);
-    for (const Vec2& point : {(from + to) * 0.5f, to}) {
+    for (const Vec2& point : {anywhere(), to}) {
         touch(TouchPhase::Moved, point);
         phone_.frames(1);
     }
