@@ -37,6 +37,12 @@ Step endingVideo(Step step) {
     };
 }
 
+// A dialog that a new request has pushed aside would wait for its answer for ever.
+void answerEarlierRequest() {
+    bridge().rewardedCanceledCallback();
+    VideoAdsHandler::getInstance()->deliverNow();
+}
+
 void refuse(const std::string& event, const char* textKey) {
     if (!event.empty())
         sendEvent(event);
@@ -98,6 +104,7 @@ bool offerVideo(const RefusalEvents& events) {
 }
 
 void showVideo(Node* screen, VideoAnswers answers) {
+    answerEarlierRequest();
     bridge().cleanRewardedCallbacks();
     if (answers.failedToShow)
         bridge().rewardFailShowCallback.set(screen, endingVideo(std::move(answers.failedToShow)));

@@ -46,7 +46,8 @@ struct VideoAnswers {
     Step failedToShow;
 };
 
-// Through VideoAdsHandler: the answer comes half a second after the video.
+// Through VideoAdsHandler: the answer comes half a second after the video. An earlier request that is still
+// open is answered first: as cancelled, unless its video has been watched.
 void showVideo(engine::Node* screen, VideoAnswers answers);
 // True in that half second after a video that was watched. A dialog that is closed then gets no answer, and
 // pays as it leaves.

@@ -102,8 +102,18 @@ void VideoAdsHandler::onVideoEnded(bool watched) {
     watched_ = watched;
     bridge().cleanRewardedCallbacks();
     if (bridge().getIsCurrentSceneActive())
-        scheduler().after(this, kDeliveryDelay, kDelivery,
-                          [this] { watched_ ? afterVideoAdsViewed() : afterVideoAdsCanceld(); });
+        scheduler().after(this, kDeliveryDelay, kDelivery, [this] { deliver(); });
+}
+
+void VideoAdsHandler::deliverNow() {
+    if (!scheduler().isPending(this, kDelivery))
+        return;
+    scheduler().cancel(this, kDelivery);
+    deliver();
+}
+
+void VideoAdsHandler::deliver() {
+    watched_ ? afterVideoAdsViewed() : afterVideoAdsCanceld();
 }
 
 void VideoAdsHandler::answer(Callback callback) {

@@ -28,6 +28,8 @@ public:
     void cleanVideoCallbacks();
     // The video was watched to its end, and the answer has not been given yet.
     bool isRewardDue() const;
+    // Cuts short the pause between a report and its answer.
+    void deliverNow();
 
     Callback getVideoRewardedCallback() const { return rewarded_; }
     void setVideoRewardedCallback(Callback callback) { rewarded_ = std::move(callback); }
@@ -44,6 +46,7 @@ private:
     void onVideoAdsLoaded();
     void onWaitTimedOut();
     void onVideoEnded(bool watched);
+    void deliver();
     void afterVideoAdsViewed() { answer(rewarded_); }
     void afterVideoAdsCanceld() { answer(cancel_); }
     // By value, since the callback may clean or renew the request.

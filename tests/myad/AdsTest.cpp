@@ -45,7 +45,10 @@ TEST_F(AdsTest, ARequestersOwnFailureCallbackReplacesTheCancellationForThatReque
     report("onRewardAdsFailShow");
     wait(1);
     requestVideo();
-    CAdsDelegate::getInstance()->rewardFailShowCallback.set(screen, note("failed, set later"));
+    CAdsDelegate::getInstance()->rewardFailShowCallback.set(screen, [this] {
+        heard.emplace_back("failed, set later");
+        CAdsDelegate::getInstance()->cleanRewardedCallbacks();
+    });
     report("onRewardAdsFailShow");
     wait(1);
     requestVideo();
@@ -89,6 +92,16 @@ TEST_F(AdsTest, AScreenThatLeavesDoesNotDisturbTheNextRequest) {
     report("onRewardedAdCompleteed");
     wait(1);
     EXPECT_EQ(heard, Texts{"second"});
+}
+
+TEST_F(AdsTest, ARequestThatIsPushedAsideStillGetsItsAnswer) {
+    requestVideo();
+    ads::showVideo(addScreen(), {.rewarded = note("second")});
+    report("onRewardedAdCompleteed");
+    wait(0.2);
+    ads::showVideo(addScreen(), {.rewarded = note("third")});
+    wait(1);
+    EXPECT_EQ(heard, (Texts{"cancelled", "second"}));
 }
 
 TEST_F(AdsTest, TheSpinnerBlocksTouchesUntilAVideoLoadsOrFiveSecondsPass) {

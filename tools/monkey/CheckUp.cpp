@@ -71,7 +71,7 @@ bool CheckUp::playClassic(const Sight& sight) {
     return false;
 }
 
-// A bomb may have to be put away or a lesson's hint taken first. The tap between presses no button
+// A power may have to be switched off or a lesson's hint taken first. The tap between presses no button
 // that could undo a lock, but tells the game that no ad covers it.
 bool CheckUp::tryMove() {
     if (player_.move(Player::Skill::Casual))
@@ -79,8 +79,7 @@ bool CheckUp::tryMove() {
     if (++failedMoves_ < kMovesBeforeDoubt)
         return false;
     const Sight sight = glance_();
-    const bool hasBomb = std::ranges::count(sight.buttons, "bomb", &Sight::Button::name) > 0;
-    if (dice_.oneIn(2) || !isGame(sight.front()) || !tapOneOf(sight, {hasBomb ? "btn_prop" : "tips"}))
+    if (dice_.oneIn(2) || !isGame(sight.front()) || !tapOneOf(sight, {isPowerOn() ? "btn_prop" : "tips"}))
         player_.tap(visibleSize().middle());
     return false;
 }

@@ -28,7 +28,8 @@ public:
 
     // What it has already forgotten stays forgotten.
     void setMoody(bool moody) { moody_ = moody; }
-    // Decides anew which ads are loaded, whether there is a network and a sign-in, and whether frames are even.
+    // Decides anew which ads are loaded, whether there is a network and a sign-in, and whether frames are
+    // even.
     void changeWeather();
     // A report that nothing has asked for.
     void blurt();

@@ -48,6 +48,11 @@ bool isHome(const JigsawCell* piece) {
 
 } // namespace
 
+bool isPowerOn() {
+    const TouchBoard* tray = GameLayerData::getIntance()->getTouchBoard();
+    return tray && (bombInTray() || std::ranges::any_of(tray->getNextCellsVec(), &Cell::getWaitRotate));
+}
+
 std::string boardMode() {
     constexpr const char* kNames[] = {"classic", "challenge", "event"};
     return kNames[static_cast<int>(GameData::getInstance()->getGameMode())];

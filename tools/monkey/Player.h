@@ -41,6 +41,8 @@ private:
     std::map<int, engine::Vec2> fingers_;
 };
 
+// The bomb waits in the tray, or the pieces wait to be turned.
+bool isPowerOn();
 // "classic", "challenge" or "event": the one that the game screen plays.
 std::string boardMode();
 
