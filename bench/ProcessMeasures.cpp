@@ -32,8 +32,10 @@ namespace bench {
 namespace {
 
 // Runs this program again, and returns the number that it prints.
-double askProbe(const char* name, Assets assets, const std::string& dataFolder = "") {
+double askProbe(const char* name, Assets assets, std::string dataFolder = {}) {
     const ScratchFolder scratch;
+    if (dataFolder.empty())
+        dataFolder = scratch.path("data");
     const std::string answerFile = scratch.path("answer");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
