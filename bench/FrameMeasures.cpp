@@ -166,7 +166,8 @@ double jigsawBuildRatio(Assets assets) {
         Samples floorTimes;
         double logic = 0, drawing = 0;
         while (!SceneManager::getInstance()->getCurrLayer()) {
-            floor.measure(1, floorTimes);
+            // The loading view takes its time in a window too, and the sheets are decoded meanwhile.
+            floor.measure(kTurn, floorTimes);
             logic = timeOf([&] { rig.frames(); });
             drawing = timeOf([&] { rig.present(); });
         }

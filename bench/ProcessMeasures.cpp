@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
@@ -94,13 +95,12 @@ double memoryOfFloor(Assets assets) {
 }
 
 double memoryOfTour(Assets assets) {
-    // A texture that is loaded but not shown reaches the card in its turn, one in each frame.
-    constexpr int kFramesAtAStop = 16;
     Rig rig(assets);
     mixer().open();
     tour::Tour tour(rig, [&](const tour::Route& route, const tour::Stop& stop) {
-        for (int frame = 0; frame < kFramesAtAStop; ++frame)
+        do
             rig.present();
+        while (!textures().isWarm());
         logDebug("bench: %s/%s: %.0f MiB, %.0f at the peak, %zu in textures", route.name, stop.name,
                  memoryMiB("VmRSS:"), memoryMiB("VmHWM:"), Texture::totalBytes() >> 20);
     });

@@ -34,10 +34,10 @@ bool isPng(ByteView file) {
 } // namespace
 
 std::optional<Bitmap> Bitmap::decode(ByteView file) {
-    // The decoder ignores checksums, and would make a picture of a damaged file.
-    if (isPng(file) && !measurePng(file))
-        return std::nullopt;
-    return codecs::decode(file);
+    if (!isPng(file))
+        return codecs::decodeJpeg(file);
+    // The decoder would make a picture of a file whose end is damaged.
+    return measurePng(file) ? codecs::decodePng(file) : std::nullopt;
 }
 
 std::optional<Bitmap> Bitmap::load(std::string_view path) {

@@ -6,7 +6,8 @@
 namespace engine::codecs {
 
 // To four bytes a pixel, with straight alpha.
-std::optional<Bitmap> decode(ByteView file);
+std::optional<Bitmap> decodePng(ByteView file);
+std::optional<Bitmap> decodeJpeg(ByteView file);
 Bytes encodePng(const Bitmap& bitmap);
 
 // These take Rgba pixels.

@@ -3,10 +3,12 @@
 #include "engine/core/Log.h"
 #include "engine/render/Codecs.h"
 #include "engine/render/GlContext.h"
+#include "engine/storage/Files.h"
 
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <future>
 
 namespace engine {
 
@@ -53,6 +55,10 @@ GLuint makeTexture() {
 
 } // namespace
 
+struct Texture::Decoding {
+    std::future<std::optional<Bitmap>> result;
+};
+
 Texture::Texture() = default;
 
 Texture::Texture(Bitmap bitmap, std::string path) {
@@ -79,6 +85,7 @@ void Texture::setPixels(Bitmap bitmap) {
     setSize({bitmap.width, bitmap.height}, bitmap.format);
     pixels_ = std::move(bitmap);
     path_.clear();
+    decoding_.reset();
     uploaded_ = false;
 }
 
@@ -97,6 +104,26 @@ std::size_t Texture::totalBytes() {
     return bytesOfAllTextures;
 }
 
+bool Texture::prepare() {
+    if (uploaded_ || path_.empty() || !pixels_.pixels.empty())
+        return true;
+    if (!decoding_) {
+        auto decode = [file = files().readBytes(path_)] { return Bitmap::decode(file); };
+        decoding_ = std::make_unique<Decoding>(std::async(std::launch::async, std::move(decode)));
+    }
+    return decoding_->result.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+Bitmap Texture::readPixels() {
+    if (path_.empty())
+        return clearPixel();
+    const std::unique_ptr<Decoding> decoding = std::move(decoding_);
+    std::optional<Bitmap> bitmap = decoding ? decoding->result.get() : Bitmap::load(path_);
+    if (!bitmap)
+        reportMissing(path_);
+    return std::move(bitmap).value_or(clearPixel());
+}
+
 void Texture::upload() {
     if (context_ != contextNumber()) {
         context_ = contextNumber();
@@ -107,7 +134,7 @@ void Texture::upload() {
         return;
     }
     if (pixels_.pixels.empty())
-        pixels_ = path_.empty() ? clearPixel() : Bitmap::load(path_).value_or(clearPixel());
+        pixels_ = readPixels();
     send(pixels_);
     if (!path_.empty())
         pixels_ = {};

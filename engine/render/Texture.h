@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/render/Bitmap.h"
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -33,8 +34,12 @@ public:
     // Beyond its edges it starts over. Its sides must be powers of two.
     void setRepeating(bool repeating) { repeating_ = repeating; }
 
+    // Has the file decoded on another thread, if `upload` would have to. True once there is nothing to wait
+    // for.
+    bool prepare();
     // Sends the pixels to the card, unless they are there.
     void upload();
+    bool isUploaded() const { return uploaded_; }
     void bind(Filter filter = Filter::Linear);
     // Known once it is uploaded.
     bool isOpaque() const { return opaque_; }
@@ -45,12 +50,16 @@ public:
     static std::size_t totalBytes();
 
 private:
+    struct Decoding;
+
     void setSize(Size size, PixelFormat format);
+    Bitmap readPixels();
     void send(Bitmap& bitmap);
 
     Size size_;
     std::string path_;
     Bitmap pixels_;
+    std::unique_ptr<Decoding> decoding_;
     PixelFormat format_ = PixelFormat::Rgba;
     Filter filter_ = Filter::Linear;
     unsigned name_ = 0;

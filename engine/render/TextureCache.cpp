@@ -6,6 +6,8 @@
 #include "engine/render/Texture.h"
 #include "engine/storage/Files.h"
 
+#include <ranges>
+
 namespace engine {
 
 Texture* TextureCache::load(std::string_view path) {
@@ -71,11 +73,14 @@ std::string TextureCache::describe() const {
 }
 
 void TextureCache::warmUp() {
-    if (cold_.empty())
-        return;
-    if (Texture* texture = cold_.front())
-        texture->upload();
-    cold_.erase(cold_.begin());
+    // Each holds its pixels until its turn comes.
+    constexpr std::size_t kDecodedAtOnce = 3;
+    forgetDeadTextures();
+    std::erase_if(cold_, [](const Weak<Texture>& texture) { return texture->isUploaded(); });
+    for (const Weak<Texture>& texture : cold_ | std::views::take(kDecodedAtOnce))
+        texture->prepare();
+    if (!cold_.empty() && cold_.front()->prepare())
+        cold_.front()->upload();
 }
 
 TextureCache& textures() {

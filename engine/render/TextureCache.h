@@ -29,9 +29,11 @@ public:
     // One line on the cached textures and their memory.
     std::string describe() const;
 
-    // Uploads one texture that was loaded but not drawn yet. With a call in each drawn frame, what is loaded
-    // ahead of time is ready when it is needed, and a run that draws nothing decodes nothing.
+    // Has the textures that were loaded but not drawn yet decoded in the background, and uploads one that is
+    // ready. With a call in each drawn frame, what is loaded ahead of time is there when it is needed without
+    // having held up a frame, and a run that draws nothing decodes nothing.
     void warmUp();
+    bool isWarm() const { return cold_.empty(); }
 
 private:
     Texture* add(std::string_view path, Ref<Texture> texture);
