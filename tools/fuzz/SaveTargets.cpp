@@ -102,7 +102,7 @@ constexpr const char* kNumberKeys[] = {
     "LuckySpin_last_day", "LuckySpin_dailyCount", "202403_spin", "activity_level_id", "activity_loop_id",
     "activity_show_tip_yday", "JigsawRecordLevel", "jigsaw_lock_lv", "jigsaw_lock_time", "jigsaw_tips_item",
     "key_gdpr_state", "key_5075_first_open", "key_5075_play_time", "key_5075_clg_finish",
-    "key_5075_game_finish",
+    "key_5075_game_finish", "activity_unpaid_level",
 };
 // clang-format on
 
