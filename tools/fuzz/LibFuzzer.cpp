@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
 }
 
 // Weak, since the plain program is linked without libFuzzer.
-extern "C" [[gnu::weak]] std::size_t LLVMFuzzerMutate(std::uint8_t* bytes, std::size_t size, std::size_t room);
+extern "C" [[gnu::weak]] std::size_t LLVMFuzzerMutate(std::uint8_t* bytes, std::size_t size,
+                                                      std::size_t room);
 
 // Changing bytes at random mostly breaks a text's syntax, so every other mutation changes a whole number.
 extern "C" [[gnu::visibility("default")]] std::size_t

@@ -80,10 +80,10 @@ std::string progressFound() {
     const auto cups = std::ranges::count_if(challenges.getAchievementInfos(),
                                             [](auto& cup) { return cup.second.unlocked; });
     return format("coins %d+%d powers %d/%d/%d best %d games %d days %d cups %td event %d jigsaw %d hints %d",
-                  GameShopData::getInstance()->coinNumber(), event.getRewardInfo(event.unpaidLevel()), data.getRotateNum(), data.getRefreshNum(),
-                  data.getBombNum(), data.getBestScoreNum(), data.getGamePlayedTimes(),
-                  challenges.getFinishChallengeCount(), cups, event.getCurActivityLevel(),
-                  jigsaw.getRecordLevel(), jigsaw.getTipsItemNum());
+                  GameShopData::getInstance()->coinNumber(), event.getRewardInfo(event.unpaidLevel()),
+                  data.getRotateNum(), data.getRefreshNum(), data.getBombNum(), data.getBestScoreNum(),
+                  data.getGamePlayedTimes(), challenges.getFinishChallengeCount(), cups,
+                  event.getCurActivityLevel(), jigsaw.getRecordLevel(), jigsaw.getTipsItemNum());
 }
 
 std::string gameFound() {
