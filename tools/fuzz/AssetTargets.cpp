@@ -64,9 +64,10 @@ Inputs pictureSeeds(Rig&) {
     return seeds;
 }
 
-// Mutations seldom get past a PNG's checksums, which a forger would simply make right.
+// Without the game around them, the decoders get through many more inputs.
 void decodePicture(Rig&, const std::string& input) {
-    codecs::decode(bytesOf(input));
+    codecs::decodePng(bytesOf(input));
+    codecs::decodeJpeg(bytesOf(input));
 }
 
 void readPicture(Rig& rig, const std::string& input) {
