@@ -21,6 +21,8 @@ using namespace engine::act;
 
 namespace {
 
+constexpr char kRaysPicture[] = "img/common/rays.png";
+
 constexpr int kCelebrationDepth = 10;
 constexpr int kBoxOpensFrame = 50;
 constexpr int kCoinsBurstFrame = 147;
@@ -51,6 +53,15 @@ Action* shadowFlight(Vec2 middle, Vec2 goal) {
                     toScaled(0.083f, 66.33f, 403.96f, 1.418f), to(0.033f, 87.95f, 408.41f),
                     toScaled(0.083f, 164.94f, 316.11f, 1.349f), toScaled(0.083f, 171.18f, 183.69f, 1.192f),
                     together(moveTo(0.3f, goal), scaleTo(0.3f, 0.6f)));
+}
+
+// It shines for as long as the badge rests.
+Node* createBadgeLight() {
+    Sprite* rays = Sprite::create(kRaysPicture);
+    rays->setScale(0);
+    rays->run(rotateBy(1.4f, 60));
+    rays->run(sequence(wait(0.416f), scaleTo(0.15f, 1.9f), wait(0.6f), fadeOut(0.1f), removeSelf()));
+    return rays;
 }
 
 Action* liftVeil(float after, float fadeTime) {
@@ -85,6 +96,7 @@ void ActivityHomeLayer::showBadgeLevelCompletedAni(int level, ActivityLevelItem&
     const Vec2 middle = size().middle();
     const Vec2 goal = toLocal(item.point->worldPosition());
     createMask(kCelebrationDepth, true)->run(liftVeil(1.165f, 0.1f));
+    add(createBadgeLight(), middle + Vec2(6.33f, 156.39f), kCelebrationDepth);
 
     Sprite* shadow =
         add(Sprite::create(picture::badgeSocket), middle + Vec2(-12.15f, 442.79f), kCelebrationDepth);
