@@ -105,7 +105,9 @@ std::size_t Texture::totalBytes() {
 }
 
 bool Texture::prepare() {
-    if (uploaded_ || path_.empty() || !pixels_.pixels.empty())
+    // A smaller picture is soon decoded, and would make the other thread's heap grow for good.
+    constexpr std::size_t kLeastBytes = 3 << 20;
+    if (uploaded_ || byteCount() < kLeastBytes || path_.empty() || !pixels_.pixels.empty())
         return true;
     if (!decoding_) {
         auto decode = [file = files().readBytes(path_)] { return Bitmap::decode(file); };

@@ -34,8 +34,8 @@ public:
     // Beyond its edges it starts over. Its sides must be powers of two.
     void setRepeating(bool repeating) { repeating_ = repeating; }
 
-    // Has the file decoded on another thread, if `upload` would have to. True once there is nothing to wait
-    // for.
+    // Has a large file decoded on another thread, if `upload` would have to. True once there is nothing to
+    // wait for.
     bool prepare();
     // Sends the pixels to the card, unless they are there.
     void upload();

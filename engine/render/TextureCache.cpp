@@ -74,7 +74,7 @@ std::string TextureCache::describe() const {
 
 void TextureCache::warmUp() {
     // Each holds its pixels until its turn comes.
-    constexpr std::size_t kDecodedAtOnce = 3;
+    constexpr std::size_t kDecodedAtOnce = 2;
     forgetDeadTextures();
     std::erase_if(cold_, [](const Weak<Texture>& texture) { return texture->isUploaded(); });
     for (const Weak<Texture>& texture : cold_ | std::views::take(kDecodedAtOnce))

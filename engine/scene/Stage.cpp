@@ -30,13 +30,12 @@ void saveToDisk() {
 }
 
 // Left to itself, glibc soon serves even a whole sheet's pixels from its heap, and the holes that they leave
-// there stay resident. Smaller pictures do come from the heap, one for all threads: fresh pages are slow.
+// there stay resident. Smaller pictures do come from the heap, since fresh pages are slow.
 void returnLargeBlocksToSystem() {
 #ifdef __GLIBC__
     constexpr int kMiB = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 3 * kMiB);
     mallopt(M_TRIM_THRESHOLD, 4 * kMiB);
-    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
