@@ -136,6 +136,12 @@ void showFullScreenThen(Node* screen, Step next, const FullScreenOptions& option
         next();
         return;
     }
+    // Another screen's step would be lost in the one slot. It may take this screen away.
+    if (CallbackSlot<>& earlier = bridge().interstitialClosedCallback; earlier && earlier.owner() != screen) {
+        earlier.runOnce();
+        if (!screen->isInScene())
+            return;
+    }
     bridge().interstitialClosedCallback.set(screen, [next = std::move(next)] {
         bridge().interstitialClosedCallback.clear();
         next();

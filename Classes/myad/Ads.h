@@ -68,7 +68,7 @@ inline constexpr char kBlankEvent[] = "ad_fullscreen_blank";
 inline constexpr char kNotReadyEvent[] = "ad_fullscreen_blank_not_ready";
 
 // Shows a full-screen ad and takes the next step when it closes; or at once, when none is loaded or the
-// player has bought the ads off.
+// player has bought the ads off. A step that another screen still waits for is taken first.
 void showFullScreenThen(engine::Node* screen, Step next, const FullScreenOptions& options = {});
 
 // --- Loading

@@ -102,6 +102,14 @@ TEST_F(AdsTest, ARequestThatIsPushedAsideStillGetsItsAnswer) {
     ads::showVideo(addScreen(), {.rewarded = note("third")});
     wait(1);
     EXPECT_EQ(heard, (Texts{"cancelled", "second"}));
+
+    heard.clear();
+    answer("isInterstitialAdLoaded", true);
+    ads::showFullScreenThen(screen, note("result"));
+    ads::showFullScreenThen(addScreen(), note("leave"));
+    report("onInterstitialCloseed");
+    frames();
+    EXPECT_EQ(heard, (Texts{"result", "leave"}));
 }
 
 TEST_F(AdsTest, TheSpinnerBlocksTouchesUntilAVideoLoadsOrFiveSecondsPass) {
