@@ -122,6 +122,9 @@ void GameShopLayer::showPage(Tab& tab, const std::vector<ShopItemInfo>& entries,
         cards_[entries[place].ID] = card;
         top -= shopcard::kSize.height;
     }
+    // Behind a long list only scraps of it would show, between the cards.
+    Node* stock = shelves_->find("stock");
+    stock->setVisible(top > stock->y());
 }
 
 ScrollView* GameShopLayer::createPage(float innerHeight) {

@@ -128,7 +128,7 @@ void fillPowerCard(Node* card, const ShopItemInfo& entry, MySprite::Callback onB
     frame->setName(frameName(power));
     addPicture(frame, kLargePowers[static_cast<int>(power)], {62, 64})->setName(pictureName(power));
     addNumber(card, kAmountFont, format("*%d", entry.reward(power)), {290, 92});
-    card->add(Sprite::create(format("lan_shop_power_%d.png", static_cast<int>(power))), {290, 46});
+    card->add(Sprite::create(format("lan_shop_power_%d.png", static_cast<int>(power))), {290, 42});
     if (MySprite* button = addButton(card, entry.ID, 92, std::move(onBuy))) {
         button->add(Sprite::create(kCoinPicture), {47.7f, 43});
         addNumber(button, kPriceFont, std::to_string(entry.price), {138, 45}, -4);

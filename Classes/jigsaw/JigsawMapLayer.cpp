@@ -38,13 +38,16 @@ namespace {
 
 // What the play button has for its caption and the level's number together.
 constexpr float kCaptionRoom = 420;
+constexpr float kVideoIconRoom = 76;
 
 // The buttons are laid out for a number that follows its caption on the right.
-void keepReadingOrder(Node* caption, Node* number) {
+void keepReadingOrder(Node* caption, Node* number, float iconRoom = 0) {
     if (!MultiLanguageManager::getInstance()->isRightToLeft())
         return;
     number->setAnchor({0.5f, 0.5f});
     centerSideBySide(caption, number, 5);
+    for (Node* part : {caption, number})
+        part->setX(part->x() + iconRoom / 2);
 }
 
 } // namespace
@@ -180,7 +183,7 @@ void JigsawMapLayer::updateShowBtn() {
 void JigsawMapLayer::onUnLockLevel(Object* sender) {
     lockLv_ = JigsawGameData::getInstance()->getLockLevel();
     lockLabel_->setText(std::to_string(lockLv_));
-    keepReadingOrder(watchButton_->find("icon_label"), lockLabel_);
+    keepReadingOrder(watchButton_->find("icon_label"), lockLabel_, kVideoIconRoom);
     if (lockLv_ == recordLv_ && !videoOfferPrepared_)
         prepareVideoOffer();
     if (sender)
