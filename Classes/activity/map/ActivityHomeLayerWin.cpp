@@ -55,6 +55,17 @@ Action* shadowFlight(Vec2 middle, Vec2 goal) {
                     together(moveTo(0.3f, goal), scaleTo(0.3f, 0.6f)));
 }
 
+Sprite* createWonBadge(int level) {
+    const int badgeId = ActivityConfigMgr::getInstance()->getBadgeId(level);
+    Sprite* badge = Sprite::create(GameRes::map_level_frame(badgeId, false, level, level + 1));
+    if (SpriteFrame* large = GameRes::map_large_badge_frame(badgeId)) {
+        const Size onMap = badge->size();
+        badge->setFrame(large);
+        badge->setSize(onMap);
+    }
+    return badge;
+}
+
 // It shines for as long as the badge rests.
 Node* createBadgeLight() {
     Sprite* rays = Sprite::create(kRaysPicture);
@@ -105,9 +116,7 @@ void ActivityHomeLayer::showBadgeLevelCompletedAni(int level, ActivityLevelItem&
     shadow->setScale(3.25f);
     shadow->run(sequence(shadowFlight(middle, goal), removeSelf()));
 
-    const int badgeId = ActivityConfigMgr::getInstance()->getBadgeId(level);
-    Sprite* badge = add(Sprite::create(GameRes::map_level_frame(badgeId, false, level, level + 1)),
-                        middle + Vec2(-23.48f, 589.38f), kCelebrationDepth);
+    Sprite* badge = add(createWonBadge(level), middle + Vec2(-23.48f, 589.38f), kCelebrationDepth);
     badge->setScale(3);
     badge->setRotation(231.41f);
     badge->run(sequence(badgeFlight(middle, goal), call([this, &item, nextItem] { land(item, nextItem); }),

@@ -57,6 +57,10 @@ SpriteFrame* GameRes::map_badge_frame(int badgeId) {
     return frames().find(format("badge_%d.png", badgeId));
 }
 
+SpriteFrame* GameRes::map_large_badge_frame(int badgeId) {
+    return frames().find(format("badge_large_%d.png", badgeId));
+}
+
 SpriteFrame* GameRes::map_level_frame(int badgeId, bool isReward, int level, int currentLevel) {
     const bool passed = level < currentLevel;
     const bool current = level == currentLevel;

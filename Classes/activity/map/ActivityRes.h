@@ -22,6 +22,8 @@ void unloadActBadge(int activityId);
 engine::SpriteFrame* map_title_frame(int activityId);
 engine::SpriteFrame* map_picture_frame(int activityId, int pictureId);
 engine::SpriteFrame* map_badge_frame(int badgeId);
+// The same badge, drawn for the size at which it is held up when won. A pack need not have it.
+engine::SpriteFrame* map_large_badge_frame(int badgeId);
 // A level's point. A badge that the pack lacks is shown as a plain one.
 engine::SpriteFrame* map_level_frame(int badgeId, bool isReward, int level, int currentLevel);
 engine::SpriteFrame* collection_title_frame(int activityId);

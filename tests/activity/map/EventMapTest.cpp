@@ -137,7 +137,7 @@ TEST_F(EventMap, AWonBadgeLandsOnItsPointAndTheRoadRunsOn) {
     EXPECT_EQ(lookOf(12), "level_sz_now 12 lit");
     EXPECT_EQ(lookOf(13), "level_point_new 13");
 
-    const Weak<Node> flying = find("badge_4002.png");
+    const Weak<Node> flying = find("badge_large_4002.png");
     wait(2);
     const Vec2 offset = find<ActivityHomeMap>()->offset();
     drag({360, 400}, {360, 1200}, 0.05);
@@ -150,7 +150,7 @@ TEST_F(EventMap, AWonBadgeLandsOnItsPointAndTheRoadRunsOn) {
     EXPECT_NEAR(find<MyProgressTimer>()->percent(), 50, 3);
     waitUntilGone("MyProgressTimer");
     EXPECT_EQ(lookOf(13), "level_point_now 13 lit");
-    EXPECT_EQ(findAll("badge_4002.png").size(), 1u);
+    EXPECT_FALSE(flying);
     drag({360, 400}, {360, 600});
     EXPECT_NE(find<ActivityHomeMap>()->offset(), offset);
 }
