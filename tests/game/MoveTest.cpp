@@ -17,6 +17,7 @@ TEST_F(Move, TheTutorialTakesOnlyItsOwnMovesAndLeadsIntoAGame) {
     startThroughSplash();
     waitFor("img/game/hand.png");
     EXPECT_EQ(kinds(), (Kinds{kind::none, kind::flat2, kind::none}));
+    EXPECT_EQ(findAll("img/game/block/block_gap.png").size(), 2u);
     EXPECT_FALSE(play(1, 0, 0)) << "it fits, but is not the step's move";
     EXPECT_FALSE(isShown("img/game/hand.png"));
     waitFor("img/game/hand.png", 1);
@@ -30,6 +31,7 @@ TEST_F(Move, TheTutorialTakesOnlyItsOwnMovesAndLeadsIntoAGame) {
     EXPECT_EQ(std::ranges::count(kinds(), kind::none), 0);
     wait(2);
     EXPECT_FALSE(isShown("img/game/hand.png"));
+    EXPECT_FALSE(isShown("img/game/block/block_gap.png"));
     EXPECT_TRUE(store().getBool(storekey::toturialGuided));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Sprite.h"
 #include "framework/helper/AssetsMgr.h"
 #include "game/GameLayerData.h"
 #include "game/PlayTime.h"
@@ -21,6 +22,8 @@ using namespace engine::act;
 
 namespace {
 
+constexpr char kGapPicture[] = "img/game/block/block_gap.png";
+constexpr char kGapOutline[] = "gap";
 constexpr char kNextStepTimer[] = "next_tutorial_step";
 // The items "under" the cells are bubbles, and drawn over the blocks in them.
 constexpr int kUnderItemLift = 20;
@@ -92,6 +95,7 @@ void GameBoard::createBoardInTutorial() {
             } else if (step.isGap(row, col)) {
                 Grid* hint =
                     tutorialHintGrids_.emplace_back(add(Cell::createGird(), getPositionByRowCol(row, col)));
+                add(Sprite::create(kGapPicture), hint->position())->setName(kGapOutline);
                 hint->setOpacity(Grid::kDimmedOpacity);
                 hint->run(forever(sequence(fadeTo(0.5f, 20), fadeTo(0.5f, Grid::kDimmedOpacity))));
             }
@@ -102,6 +106,8 @@ void GameBoard::createBoardInTutorial() {
 void GameBoard::removeTutorialHints() {
     for (Grid* hint : std::exchange(tutorialHintGrids_, {}))
         hint->removeFromParentAndCleanup();
+    while (Node* outline = find(kGapOutline))
+        outline->removeFromParent();
 }
 
 void GameBoard::createNextTutorialStep() {
