@@ -133,6 +133,8 @@ void RateLayer::showThanksView() {
 void RateLayer::beginView(std::string_view headingPicture, float headingY) {
     if (view_)
         view_->removeFromParent();
+    if (footboard_)
+        std::exchange(footboard_, nullptr)->removeFromParent();
     view_ = panel_->add(Node::create(), {0, 0});
     view_->add(Sprite::create(kTitle), {0, 342});
     view_->add(Sprite::create(headingPicture), {0, headingY});
@@ -144,7 +146,8 @@ void RateLayer::addActionButton(std::string_view sign, std::function<void()> act
 }
 
 void RateLayer::addCloseControl() {
-    view_->add(createDeclineButton([this](Node*) { onCanceled(); }), {0, -435});
+    const Node* button = view_->add(createDeclineButton([this](Node*) { onCanceled(); }), {0, -435});
+    footboard_ = addFootboard(panel_, button->y());
 }
 
 void RateLayer::enableActionButton(bool enabled) {

@@ -36,5 +36,6 @@ private:
     int stars_ = 0;
     Node* panel_ = nullptr;
     Node* view_ = nullptr;
+    Node* footboard_ = nullptr;
     MySprite* actionButton_ = nullptr;
 };

@@ -89,7 +89,7 @@ Route homeRoute() {
         {"feedback",         "choice_bottom.png", 0.3, [](Visitor& v) { rate(v, 3); v.tap("choice_bottom.png"); }},
         {"thanks",           "lan_close.png",   0,   [](Visitor& v) { v.tap("lan_rate.png"); }},
         {"coin-gift",        "WatchAdmobLayer", 0.5, [](Visitor& v) { v.back(); if (v.sees("SettingLayer")) v.back(); v.tap("btn_admob"); }},
-        {"coins-fly",        "HomeLayer",       0.5, [](Visitor& v) { v.tap("btn_watch"); v.watchVideo(); }},
+        {"coins-fly",        "HomeLayer",       1,   [](Visitor& v) { v.tap("btn_watch"); v.watchVideo(); }},
         {"shop",             "GameShopLayer",   1,   [](Visitor& v) { v.driver.wait(2); setCoins(12'500); v.tap("btn_store"); }},
         {"shop-powers",      "GameShopLayer",   0,   [](Visitor& v) { v.tap("item"); }},
         {"purchase",         "PopupView",       0.8, [](Visitor& v) { v.tap("btn_buy", 0); }},

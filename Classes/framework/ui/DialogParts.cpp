@@ -52,6 +52,11 @@ MySprite* createDeclineButton(MySprite::Callback callback) {
     return button;
 }
 
+Sprite* addFootboard(Node* panel, float buttonY) {
+    constexpr int kBehindFrame = -1;
+    return panel->add(Sprite::create("img/common/footboard.png"), {0, buttonY + 17}, kBehindFrame);
+}
+
 void settleOnPress(MySprite* button) {
     button->setTouchOnCallback([button](Vec2) { button->setScale(1); });
 }

@@ -40,6 +40,8 @@ MySprite* createPlateButton(std::string_view plate, std::string_view icon, MySpr
 
 // "No, thanks", to stand under a dialog's frame.
 MySprite* createDeclineButton(MySprite::Callback callback);
+// The board that carries that button below a frame.
+engine::Sprite* addFootboard(engine::Node* panel, float buttonY);
 
 // For a button whose scale is animated. A press stops its actions, which would leave it at whatever size it
 // had.

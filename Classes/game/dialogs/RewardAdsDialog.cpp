@@ -60,6 +60,7 @@ void RewardAdsDialog::initView() {
 
 void RewardAdsDialog::addButtons(Node* panel) {
     closeButton_ = panel->add(createDeclineButton([this](Node*) { onNoClick(); }), {0, -460});
+    addFootboard(panel, closeButton_->y());
     playButton_ = MySprite::createWithSpriteFrameName(
         path("btn_play.png"), [this](Node*) { onYesClick(); }, EClickEffect::Scale);
     if (!panel->add(playButton_, {0, -262}))

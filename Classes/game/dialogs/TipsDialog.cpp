@@ -37,6 +37,7 @@ void TipsDialog::initView() {
     Sprite* textBox = frame->add(createTextBox(230), middle + Vec2(0, 60));
     textBox->add(createDialogText(message(), messageSize(), {480, 200}, {2, -2}), textBox->size().middle())
         ->setFont(font::leaving);
+    frame->add(Sprite::create("img/common/divider.png"), {middle.x, 208});
     frame->add(createPlateButton(picture::greenPlate, picture::yesIcon, [this](Node*) { onOkClick(); }),
                {middle.x - 140, 100});
     frame->add(createPlateButton(picture::redPlate, picture::noIcon, [this](Node*) { onCancelClick(); }),
