@@ -15,8 +15,10 @@ extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __lsan_default_
     return "leak:libfontconfig\n";
 }
 
+// GCC 12's leak checker guesses the size of a library's thread-local block from its address, and crashes at
+// exit when the block happens to lie 16 bytes into a page. It finds such blocks without the guess too.
 extern "C" [[gnu::weak, gnu::visibility("default")]] const char* __lsan_default_options() {
-    return "print_suppressions=0";
+    return "print_suppressions=0:intercept_tls_get_addr=0";
 }
 #endif
 
