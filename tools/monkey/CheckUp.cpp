@@ -87,6 +87,9 @@ bool CheckUp::tryMove() {
 void CheckUp::leaveFrontLayer(const Sight& sight) {
     if (sight.front() == "QuitLayer")
         return player_.back();
+    // The jigsaw's hint lesson lets nothing else through until the hint has been taken.
+    if (sight.front() == "JigsawGameLayer" && dice_.oneIn(4) && tapOneOf(sight, {"tips"}))
+        return;
     if (!dice_.oneIn(4) && tapOneOf(sight, {"btn_home", "btn_close", "back", "skip", "btn_icon_yes",
                                             "btn_pause", "btn_Challenge", "btn_events", "btn_clg"}))
         return;
