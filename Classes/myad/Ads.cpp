@@ -121,6 +121,7 @@ bool isRewardDue() {
 }
 
 void showVideoDirectly(Node* screen, Step rewarded, Step cancelled) {
+    answerEarlierRequest();
     bridge().rewardedCompletedCallback.set(screen, endingVideo(std::move(rewarded)));
     bridge().rewardedCanceledCallback.set(screen, endingVideo(cancelled));
     bridge().rewardFailShowCallback.set(screen, endingVideo(std::move(cancelled)));

@@ -52,7 +52,8 @@ void showVideo(engine::Node* screen, VideoAnswers answers);
 // True in that half second after a video that was watched. A dialog that is closed then gets no answer, and
 // pays as it leaves.
 bool isRewardDue();
-// Without the handler's spinner and delay. A video that fails to show counts as cancelled.
+// Without the handler's spinner and delay. A video that fails to show counts as cancelled. An earlier request
+// that is still open is answered first, as by showVideo.
 void showVideoDirectly(engine::Node* screen, Step rewarded, Step cancelled);
 
 // --- Full-screen ads

@@ -4,6 +4,7 @@
 #include "app/Notifications.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/scene/Stage.h"
 #include "framework/helper/LocalString.h"
 #include "framework/helper/QxInfo.h"
 #include "game/dialogs/RewardAdsDialog.h"
@@ -116,6 +117,21 @@ TEST_F(Powers, ARefreshIsPaidAtOnceAndNotTwice) {
     tap(refresh()->worldPosition());
     EXPECT_EQ(stored("refresh_num"), 2);
     EXPECT_EQ(countEvents("item_refresh_consume_challenge"), 1);
+}
+
+// The board deals a few frames after a move, here over the tray that the refresh has emptied, and while a
+// piece that was let go over the tray is on its way back. The driver's touches step a frame each, and these
+// come within one.
+TEST_F(Powers, ARefreshJustAfterAMoveLeavesTheTrayPlayable) {
+    startClassic({"#"}, {kind::single, kind::single, kind::single});
+    player.hold({0, 5, 5});
+    up(player.finger());
+    for (const Vec2& point : {piece(1).worldPosition(), refresh()->worldPosition()})
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended})
+            stage().touch(phase, 0, point);
+    wait(1);
+    EXPECT_EQ(stored("refresh_num"), 2);
+    EXPECT_TRUE(play(0, 0, 5));
 }
 
 TEST_F(Powers, AreLockedFromTheEndOfAGameUntilPlayGoesOn) {

@@ -13,7 +13,7 @@ constexpr int kSoldOutForVideo = 6;
 
 class ShopTest : public HomeTest {
 public:
-    void openShop(int coins) {
+    void writeShop(int coins) {
         data.write("db/shop.json", R"({"shop": [
           {"ID": 1, "shoptype": 1, "gifttype": 2, "expendtype": 3, "switch": 1, "icon1": "coins_1.png",
            "goldreward": 30, "daoju1": 3, "daoju1reward": 2, "dailylimit": 2, "totallimit": -1},
@@ -25,6 +25,9 @@ public:
           {"ID": 6, "shoptype": 2, "gifttype": 4, "expendtype": 3, "switch": 1, "dailylimit": 1, "totallimit": 0}
         ]})");
         own({coins, 0, 0, 0});
+    }
+    void openShop(int coins) {
+        writeShop(coins);
         startQuietly();
         open("btn_store");
     }
@@ -120,6 +123,32 @@ TEST_F(ShopTest, APurchaseIsWholeWhereverItsAnimationIsCutShort) {
     open("btn_add");
     endVideo(kWatched);
     EXPECT_EQ(holdings(), (Holdings{230, 0, 7, 2}));
+    tap("btn_close");
+    EXPECT_FALSE(isShown("GameShopLayer"));
+}
+
+// The wheel opens by itself a moment after home does, here over the shop that the player was quicker to open.
+// The pack's video appears just after the free spin has begun, and its report never comes. The wheel's video
+// takes its place, and the pack's ends as cancelled.
+TEST_F(ShopTest, AVideoOfTheWheelOverAPurchaseLeavesTheShopUsable) {
+    writeShop(0);
+    startAtHome();
+    tap("btn_store");
+    wait(0.2);
+    tap(buyButton(kPack));
+    waitFor("LuckySpinLayer", 1);
+    wait(0.6);
+    tap("btn_spin");
+    background();
+    foreground();
+    waitFor("btn_spin");
+    tap("btn_spin");
+    endVideo(kWatched);
+    waitFor("btn_spin");
+    tap("btn_close");
+    waitUntilGone("LuckySpinLayer");
+    waitForShop();
+    EXPECT_EQ(countEvents("item_shop_watch_fail"), 1);
     tap("btn_close");
     EXPECT_FALSE(isShown("GameShopLayer"));
 }

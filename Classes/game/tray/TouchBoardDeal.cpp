@@ -211,6 +211,9 @@ void TouchBoard::createNextCells(bool ensureFit) {
 }
 
 void TouchBoard::flyIn() {
+    // A refresh can empty the tray while a piece is on its way back from a drop that missed. The deal stops
+    // that flight, whose end would have let the tray take a touch again.
+    moving_ = lifting_ = false;
     run(sequence(wait(kDealTime / 2), call([] { AssetsMgr::getInstance()->playEffect(Sound::Deal); })));
     for (Cell* piece : pieces_) {
         piece->initView();
