@@ -7,6 +7,7 @@
 #include "framework/helper/LocalString.h"
 #include "framework/helper/QxInfo.h"
 #include "game/dialogs/RewardAdsDialog.h"
+#include "game/pieces/Grid.h"
 #include "game/powers/BombPower.h"
 #include "game/powers/BombPowerBtn.h"
 #include "game/powers/RefreshPowerBtn.h"
@@ -204,6 +205,41 @@ TEST_F(Powers, ASecondBombCanBeAimedWhereTheFirstWentOff) {
         wait(2);
     }
     EXPECT_EQ(rows(), Rows{});
+}
+
+// Lifted, the bomb hangs over the bottom middle cell. One let go there, held still or after a wiggle in the
+// cell, must leave the next one lifted there its frame and its aim; ice keeps a target in range.
+TEST_F(Powers, ABombLiftedWhereTheLastWasLetGoIsAimedAgain) {
+    const auto highlighted = [] {
+        int squares = 0;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col)
+                squares += board().getGrid(col, row) && board().getGrid(col, row)->getIsHighLight();
+        return squares;
+    };
+    for (const bool wiggle : {false, true}) {
+        SCOPED_TRACE(wiggle ? "wiggled" : "held still");
+        put("bomb_num", 2);
+        startChallenge({"#", "", "", "", "", "", "", "", "", "....22"},
+                       {kind::flat3, kind::flat2, kind::single});
+        for (const Rows& after : {Rows{"#", "", "", "", "", "", "", "", "", "....11"},
+                                  Rows{"#", "", "", "", "", "", "", "", "", "....##"}}) {
+            use(bomb());
+            const Vec2 finger = find<BombPower>()->worldPosition();
+            liftBomb();
+            if (wiggle) {
+                move(finger + Vec2(3, 2));
+                wait(0.3);
+            }
+            EXPECT_TRUE(isShown("BombLeadFrame"));
+            EXPECT_EQ(highlighted(), 2);
+            up(finger);
+            wait(2);
+            EXPECT_EQ(rows(), after);
+        }
+        EXPECT_EQ(stored("bomb_num"), 0);
+        stop();
+    }
 }
 
 TEST_F(Powers, NoTargetStaysOnTheBoardAfterAHastyRelease) {
