@@ -336,6 +336,31 @@ TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCount
     EXPECT_EQ(missing(), Texts{});
 }
 
+// One coin a hundredth of a second, however many come in a frame: the price of 100 is counted down in a
+// second, that of 150 in a second and a half, and the dialog closes a fifth of a second later.
+TEST_F(Powers, ThePriceIsCountedDownAHundredCoinsASecond) {
+    put("userCoin", 410);
+    startGame();
+    const auto framesUntil = [this](const std::function<bool()>& done) {
+        int count = 0;
+        for (; !done() && count < 600; ++count)
+            frames();
+        return count;
+    };
+    for (const auto& [button, left] : {std::pair{refresh(), "310"}, std::pair{bomb(), "160"}}) {
+        const int price = button == refresh() ? 100 : 150;
+        SCOPED_TRACE(price);
+        tapPlus(button);
+        const Vec2 play = find("img/common/btn_play.png")->worldPosition();
+        down(play);
+        up(play);
+        // A frame for the touch to end and one for the timer to start counting.
+        const int counted = framesUntil([&] { return showsText(left); });
+        EXPECT_NEAR(counted, price * 60 / 100 + 3, 1);
+        EXPECT_NEAR(framesUntil([this] { return !isShown("RewardAdsDialog"); }), 12, 3);
+    }
+}
+
 TEST_F(Powers, AnOfferIsRefusedBeyondItsLimitsAndThePlayersCoins) {
     data.write("db/shop.json", R"({"shop": [
         {"ID": 20002, "expend": 5, "daoju1": 2, "daoju1reward": 1, "dailylimit": 1, "totallimit": 9},
