@@ -87,7 +87,7 @@ void DailyChallengeMgr::loadConfig() {
     loadChallengeStates();
     loadAchievementInfos();
     loadGameChallengeInfos();
-    // The Java part keeps no clock of its own yet, so nothing answers; an answer would only be noted.
+    // The Java part has no time service, so nothing answers; an answer would only be noted in the log.
     GameCenterPlatform::getInstance()->getNetworkTime(
         [](const std::string& time) { logDebug("network time: %s", time.c_str()); });
 }

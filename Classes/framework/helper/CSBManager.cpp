@@ -21,7 +21,7 @@ CSBManager* CSBManager::getInstance() {
     return instance<CSBManager>();
 }
 
-// A file that is not there is reported before the failed read, and both are followed by the same line.
+// For a file that is not there the check's line comes first; after a failed read it comes again.
 const Bytes& CSBManager::getData(const std::string& path) {
     static const Bytes none;
     if (const auto cached = files_.find(path); cached != files_.end())
