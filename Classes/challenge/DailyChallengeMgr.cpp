@@ -10,6 +10,7 @@
 #include "framework/helper/ByteWriter.h"
 #include "framework/helper/TextUtils.h"
 #include "game/pieces/CellInfo.h"
+#include "myad/GameCenterPlatform.h"
 #include "myad/PlatformDelegate.h"
 
 #include <algorithm>
@@ -86,6 +87,9 @@ void DailyChallengeMgr::loadConfig() {
     loadChallengeStates();
     loadAchievementInfos();
     loadGameChallengeInfos();
+    // The Java part has no time service, so nothing answers; an answer would only be noted in the log.
+    GameCenterPlatform::getInstance()->getNetworkTime(
+        [](const std::string& time) { logDebug("network time: %s", time.c_str()); });
 }
 
 void DailyChallengeMgr::loadChallengeConfig() {

@@ -137,9 +137,6 @@ void GameLayer::onExit() {
 
 void GameLayer::gameStart() {
     cancelEnding();
-    if (data_->getGameMode() == eGameMode::Events)
-        ActivityGameData::getInstance()->sendEvent(ActivityGameData::Event::Start);
-
     const bool playable = dealPlayableGame();
     startBars();
     data_->setIsGameOver(false);
@@ -150,9 +147,12 @@ void GameLayer::gameStart() {
         notifications().post(notice::over);
 }
 
-// A prepared board may leave room for no piece at all, so the dealing gives up at last.
+// A prepared board may leave room for no piece at all, so the dealing gives up at last. An event level
+// starts again with every deal, and says so each time.
 bool GameLayer::dealPlayableGame() {
     for (int deal = 1;; ++deal) {
+        if (data_->getGameMode() == eGameMode::Events)
+            ActivityGameData::getInstance()->sendEvent(ActivityGameData::Event::Start);
         restoreScore();
         board_->gameStart();
         tray_->gameStart();

@@ -117,7 +117,8 @@ void JigsawTouchBoard::doLayoutCells(Object* sender) {
     for (JigsawCell* cell : cells_)
         cell->setFastCellUp(slack_ > 0);
 
-    const float contentX = slack_ >= 0 ? slack_ / 2 : std::clamp(content_->x(), slack_, 0.0f);
+    // A row that has outgrown the tray stays where it stood, unless that leaves a gap at its right end.
+    const float contentX = slack_ >= 0 ? slack_ / 2 : std::max(content_->x(), slack_);
     if (sender) {
         content_->stopAllActions();
         content_->setX(contentX);

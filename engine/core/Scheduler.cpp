@@ -3,12 +3,15 @@
 #include "engine/core/Instance.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
 namespace {
 // Six frames of 1/60 s must make 0.1 s, whatever the rounding.
 constexpr float kTolerance = 1e-4f;
+// However short its interval, a timer costs a frame no more than this.
+constexpr int kMostCallsInAFrame = 1000;
 } // namespace
 
 void Scheduler::start(const void* owner, std::string_view key, TimerPlan plan, Callback callback,
@@ -61,12 +64,27 @@ void Scheduler::advance(Timer& timer, float dt) {
     if (plan.delay > kTolerance)
         return;
 
-    // Lateness is made up for, by one interval at most, so that the pace holds at any frame rate.
-    plan.delay = std::max(plan.delay + plan.interval, 0.0f);
-    // The last call finds its key free, and may use it again.
-    if (plan.calls != TimerPlan::kEndless && --plan.calls <= 0)
-        timers_.remove(timer);
-    timer.callback(std::exchange(timer.sinceLastCall, 0.0f));
+    // One call for every interval that has passed, so that a timer shorter than a frame keeps its pace.
+    int due = 1;
+    if (plan.interval > 0) {
+        const float passed = std::floor((kTolerance - plan.delay) / plan.interval);
+        due += static_cast<int>(std::min(passed, static_cast<float>(kMostCallsInAFrame - 1)));
+    }
+    plan.delay = std::max(plan.delay + static_cast<float>(due) * plan.interval, 0.0f);
+    for (int call = 0; call < due; ++call) {
+        if (call > 0 && !stillRunning(timer))
+            return;
+        // The last call finds its key free, and may use it again.
+        if (plan.calls != TimerPlan::kEndless && --plan.calls <= 0)
+            timers_.remove(timer);
+        // Those after the first in a frame are given no time, so that the times add up to the time passed.
+        timer.callback(std::exchange(timer.sinceLastCall, 0.0f));
+    }
+}
+
+// The callback may have cancelled its timer, started it anew, or taken its owner out of the scene.
+bool Scheduler::stillRunning(const Timer& timer) const {
+    return timer.counting && (!timer.gate || *timer.gate) && find(timer.owner, timer.key) == &timer;
 }
 
 Scheduler& scheduler() {

@@ -1,7 +1,8 @@
 // Timers, each known by its owner and a key. At most one timer runs under an owner and key: asking for it
 // again while it is pending restarts it with the new times and keeps the pending callback.
-// A timer starts counting with the next frame and fires at most once a frame. Nodes use this through
-// their own `after` and `every`.
+// A timer starts counting with the next frame. It fires once for every interval that has passed, several
+// times in a frame when its interval is shorter; with an interval of 0 it fires once a frame. Nodes use this
+// through their own `after` and `every`.
 #pragma once
 
 #include "engine/core/Roster.h"
@@ -51,6 +52,7 @@ private:
 
     Timer* find(const void* owner, std::string_view key) const;
     void advance(Timer& timer, float dt);
+    bool stillRunning(const Timer& timer) const;
 
     Roster<Timer> timers_;
 };

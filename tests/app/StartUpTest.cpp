@@ -138,8 +138,10 @@ TEST_F(StartUpTest, DamagedTablesDoNotHoldItUp) {
             data.write(tables[i], damage(whole[i]));
         restart();
         EXPECT_EQ(screenType(), eSceneType::Game);
+        // Without its list the sound setting is not read.
+        takeSounds();
         Audio::getInstance()->playClickEffect();
-        EXPECT_TRUE(sounds().empty());
+        EXPECT_EQ(takeSounds().empty(), !damage(whole[0]).empty());
     }
 }
 

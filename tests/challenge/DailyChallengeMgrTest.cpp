@@ -163,8 +163,10 @@ TEST_F(DailyChallengeMgrTest, ACupFromGameServicesFinishesItsMonth) {
                 "jan┃no define┃no define┃-1┃-1┃false╏feb┃a┃b┃1┃2┃false╏mar┃March┃All days┃7┃0┃true╏"));
 }
 
-TEST_F(ChallengeStartUpTest, TheSplashLoadsTheStore) {
+TEST_F(ChallengeStartUpTest, TheSplashLoadsTheStoreAndAsksForTheNetworkTime) {
     put("challenge_states", std::string("2022,3,5&1"));
     start();
     waitUntil([] { return days().getFinishChallengeCount() == 1; });
+    GameCenterPlatform::getInstance()->onUpdateNetworkTime("2024-03-05 12:00:07");
+    EXPECT_TRUE(log.has("network time: 2024-03-05 12:00:07"));
 }

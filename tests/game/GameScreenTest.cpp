@@ -81,9 +81,13 @@ TEST_F(GameScreen, AChallengeThatIsStartedOverSetsNoClassicRecord) {
     EXPECT_EQ(stored("bestScoreNum"), 300);
 }
 
+// Every deal that fits nowhere starts the level again, and so reports its start again.
 TEST_F(GameScreen, ALevelWithNoRoomAtAllEndsAsLost) {
     startEventLevel(scoreLevel(5000), Rows(10, "##########"), {kind::square2});
     EXPECT_TRUE(isOver());
+    notifications().post(notice::replay);
+    EXPECT_EQ(countEvents("activity_level_start"), 20);
+    EXPECT_EQ(countEvents("activity_level_restart"), 1);
 }
 
 TEST_F(GameScreen, AdsAreRequestedInTurnAndTheFullScreenOneWhenTheBoardFills) {

@@ -1,7 +1,9 @@
 #include "BoardTest.h"
 
+#include "app/Notifications.h"
 #include "bot/Games.h"
 #include "challenge/DailyChallengeMgr.h"
+#include "engine/core/NotificationCenter.h"
 #include "game/GameLayerData.h"
 #include "game/pieces/GridPool.h"
 
@@ -98,6 +100,27 @@ TEST_F(Move, ADealAlwaysHasAPieceThatFitsAndTheGameEndsWhenNoneIsLeft) {
     wait(2.2);
     for (const Node* block : findAll("img/game/block/block_01.png"))
         EXPECT_LE(block->opacity(), 100);
+}
+
+// The greying of a lost board takes a second and a half, from its first square at once to the last; 99
+// squares grey faster than the frames come.
+TEST_F(Move, ALostBoardGreysFromItsFirstFrame) {
+    Rows rows(9, "##########");
+    rows.insert(rows.begin(), "#########");
+    startClassic(rows, {kind::single, kind::single, kind::single});
+    const auto greying = [this] {
+        return std::ranges::count_if(findAll("img/game/block/block_01.png"),
+                                     [](const Node* block) { return block->opacity() < 255; });
+    };
+    ASSERT_EQ(greying(), 0);
+    notifications().post(notice::over);
+    // A fade shows from the second frame of its action.
+    frames(2);
+    EXPECT_EQ(greying(), 1);
+    wait(0.75);
+    EXPECT_NEAR(greying(), 1 + 99 / 2, 2);
+    wait(0.8);
+    EXPECT_EQ(greying(), 99);
 }
 
 TEST_F(Move, AfterHalfAMinuteThePieceThatCompletesALineJumps) {

@@ -8,6 +8,7 @@
 #include "framework/helper/LocalString.h"
 #include "framework/helper/QxInfo.h"
 #include "game/dialogs/RewardAdsDialog.h"
+#include "game/pieces/Grid.h"
 #include "game/powers/BombPower.h"
 #include "game/powers/BombPowerBtn.h"
 #include "game/powers/RefreshPowerBtn.h"
@@ -222,6 +223,41 @@ TEST_F(Powers, ASecondBombCanBeAimedWhereTheFirstWentOff) {
     EXPECT_EQ(rows(), Rows{});
 }
 
+// Lifted, the bomb hangs over the bottom middle cell. One let go there, held still or after a wiggle in the
+// cell, must leave the next one lifted there its frame and its aim; ice keeps a target in range.
+TEST_F(Powers, ABombLiftedWhereTheLastWasLetGoIsAimedAgain) {
+    const auto highlighted = [] {
+        int squares = 0;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 10; ++col)
+                squares += board().getGrid(col, row) && board().getGrid(col, row)->getIsHighLight();
+        return squares;
+    };
+    for (const bool wiggle : {false, true}) {
+        SCOPED_TRACE(wiggle ? "wiggled" : "held still");
+        put("bomb_num", 2);
+        startChallenge({"#", "", "", "", "", "", "", "", "", "....22"},
+                       {kind::flat3, kind::flat2, kind::single});
+        for (const Rows& after : {Rows{"#", "", "", "", "", "", "", "", "", "....11"},
+                                  Rows{"#", "", "", "", "", "", "", "", "", "....##"}}) {
+            use(bomb());
+            const Vec2 finger = find<BombPower>()->worldPosition();
+            liftBomb();
+            if (wiggle) {
+                move(finger + Vec2(3, 2));
+                wait(0.3);
+            }
+            EXPECT_TRUE(isShown("BombLeadFrame"));
+            EXPECT_EQ(highlighted(), 2);
+            up(finger);
+            wait(2);
+            EXPECT_EQ(rows(), after);
+        }
+        EXPECT_EQ(stored("bomb_num"), 0);
+        stop();
+    }
+}
+
 TEST_F(Powers, NoTargetStaysOnTheBoardAfterAHastyRelease) {
     startGame();
     use(bomb());
@@ -314,6 +350,31 @@ TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCount
     EXPECT_EQ(stored("today_bomb_get_count"), 1);
     EXPECT_EQ(countEvents("item_bmob_get"), 1);
     EXPECT_EQ(missing(), Texts{});
+}
+
+// One coin a hundredth of a second, however many come in a frame: the price of 100 is counted down in a
+// second, that of 150 in a second and a half, and the dialog closes a fifth of a second later.
+TEST_F(Powers, ThePriceIsCountedDownAHundredCoinsASecond) {
+    put("userCoin", 410);
+    startGame();
+    const auto framesUntil = [this](const std::function<bool()>& done) {
+        int count = 0;
+        for (; !done() && count < 600; ++count)
+            frames();
+        return count;
+    };
+    for (const auto& [button, left] : {std::pair{refresh(), "310"}, std::pair{bomb(), "160"}}) {
+        const int price = button == refresh() ? 100 : 150;
+        SCOPED_TRACE(price);
+        tapPlus(button);
+        const Vec2 play = find("img/common/btn_play.png")->worldPosition();
+        down(play);
+        up(play);
+        // A frame for the touch to end and one for the timer to start counting.
+        const int counted = framesUntil([&] { return showsText(left); });
+        EXPECT_NEAR(counted, price * 60 / 100 + 3, 1);
+        EXPECT_NEAR(framesUntil([this] { return !isShown("RewardAdsDialog"); }), 12, 3);
+    }
 }
 
 TEST_F(Powers, AnOfferIsRefusedBeyondItsLimitsAndThePlayersCoins) {

@@ -78,6 +78,30 @@ TEST_F(JigsawPlay, ADropBeforeTheLiftHasEndedStillLandsSquarely) {
               player.board()->getCellNodePos(player.piece(1)->getPlacePos()) + 2.0f);
 }
 
+// Four pieces fit the tray and are centred in it; a fifth that comes back leaves the row where it stood,
+// for the player to scroll, rather than pushing it to the left edge.
+TEST_F(JigsawPlay, ARowThatOutgrowsTheTrayStaysWhereItStood) {
+    openDrawn({"1122", "3344", "5566"});
+    const auto rowStart = [this] {
+        float left = 1e9f;
+        for (const JigsawCell* cell : player.pieces())
+            if (!cell->getIsPlace())
+                left = std::min(left, cell->worldBox().x);
+        return left;
+    };
+    EXPECT_NEAR(rowStart(), 50, 0.01) << "six pieces are too many";
+    player.place(1);
+    player.place(2);
+    wait(0.6);
+    const float centred = rowStart();
+    EXPECT_GT(centred, 100);
+
+    player.place(2, {0, 3});
+    wait(0.6);
+    EXPECT_EQ(onBoard(), Ids{1});
+    EXPECT_NEAR(rowStart(), centred, 0.01);
+}
+
 TEST_F(JigsawPlay, ASidewaysDragScrollsTheTrayAndAnUpwardOneLifts) {
     openDrawn(kLongTray);
     const JigsawCell* first = player.piece(1);

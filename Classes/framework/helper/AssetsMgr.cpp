@@ -131,8 +131,10 @@ void AssetsMgr::unloadTextures() {
     textures().removeUnused();
 }
 
+// Without the list the setting is not read, and the switch stays as it was.
 void AssetsMgr::readSoundSetting() {
-    soundOn_ = store().getBool(storekey::sound, true);
+    if (!listText_.empty())
+        soundOn_ = store().getBool(storekey::sound, true);
 }
 
 void AssetsMgr::setSoundCanPlay(bool on) {

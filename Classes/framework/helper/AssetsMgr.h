@@ -39,6 +39,7 @@ public:
     // common sheet and the loading view's own pictures.
     void unloadTextures();
 
+    // Only once the list has been read: when it cannot be, the switch stays on.
     void readSoundSetting();
     bool getSoundCanPlay() const { return soundOn_; }
     void setSoundCanPlay(bool on);

@@ -13,15 +13,24 @@
 using namespace engine;
 using namespace engine::act;
 
+namespace {
+constexpr char kSourceFile[] = "Classes/framework/helper/CSBManager";
+} // namespace
+
 CSBManager* CSBManager::getInstance() {
     return instance<CSBManager>();
 }
 
+// For a file that is not there the check's line comes first; after a failed read it comes again.
 const Bytes& CSBManager::getData(const std::string& path) {
     static const Bytes none;
-    if (files_.contains(path) || loadData(path))
+    if (const auto cached = files_.find(path); cached != files_.end())
+        return cached->second;
+    if (!files().exists(path))
+        logFailedCheck(kSourceFile);
+    if (loadData(path))
         return files_[path];
-    logFailedCheck("Classes/framework/helper/CSBManager");
+    logFailedCheck(kSourceFile);
     return none;
 }
 

@@ -135,9 +135,12 @@ void GameBoard::onGameOverNotified(Object*) {
     if (challengeWon || isEventLevelWon())
         return;
     greyQueue_ = ordinarySquaresShuffled();
-    if (!greyQueue_.empty())
-        every(kGreyingTime / static_cast<float>(greyQueue_.size()), kGreyTimer,
-              [this](float) { onBoadDisableProgress(); });
+    if (greyQueue_.empty())
+        return;
+    const float interval = kGreyingTime / static_cast<float>(greyQueue_.size());
+    // The first square greys at once, the others one by one after it.
+    onBoadDisableProgress();
+    every(interval, kGreyTimer, [this](float) { onBoadDisableProgress(); });
 }
 
 void GameBoard::onBoadDisableProgress() {

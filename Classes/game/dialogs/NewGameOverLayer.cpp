@@ -238,8 +238,8 @@ void NewGameOverLayer::doCoinFlyAni(Vec2 from, int count) {
     setPlayEnabled(false);
     coinsArrived_ = 0;
 
-    // The count lasts from the first landing to the last. No timer ticks faster than the frames come, so a
-    // large reward is counted several coins at a time.
+    // The count lasts from the first landing to the last. A large reward is counted several coins a tick, so
+    // that the label changes no more than once a frame.
     const float interval = 0.1f * (count - 1) / coinReward_;
     const int coinsPerTick = interval > 0 ? static_cast<int>(std::ceil(Stage::kFrameInterval / interval)) : 1;
     every(

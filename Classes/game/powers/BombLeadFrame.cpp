@@ -33,7 +33,9 @@ Vec2 BombLeadFrame::getFrameCenterPosition(int row, int column) {
 
 void BombLeadFrame::moveTo(int row, int column, bool animate) {
     target_ = {row, column};
-    if (target_ == current_)
+    // Hidden, it marks nothing: the bomb has been let go, and one lifted again must be shown where it hangs,
+    // even over the cell where the last one was let go.
+    if (target_ == current_ && isVisible())
         return;
     frame_->setOpacity(kLeavingOpacity);
     report(leaveCallback);

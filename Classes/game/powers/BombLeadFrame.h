@@ -12,7 +12,8 @@ public:
     static BombLeadFrame* create();
     bool init() override;
 
-    // Does nothing for the cell that it marks already. A hidden frame shows itself at the cell at once.
+    // Does nothing for the cell that it marks already. A hidden frame marks none, and shows itself at the
+    // cell at once.
     void moveTo(int row, int column, bool animate);
     static engine::Vec2 getFrameCenterPosition(int row, int column);
 

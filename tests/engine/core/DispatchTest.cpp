@@ -54,6 +54,37 @@ TEST_F(DispatchTest, ARepeatingTimerKeepsItsPaceAndStandsStillOutsideTheScene) {
     EXPECT_EQ(ticks, 440);
 }
 
+TEST_F(DispatchTest, ATimerShorterThanAFrameIsCalledOnceForEveryInterval) {
+    Node* node = show(Node::create());
+    int ticks = 0;
+    int frameTicks = 0;
+    int stops = 0;
+    float timeGiven = 0;
+    node->every(0.01f, "tick", [&](float dt) {
+        ++ticks;
+        timeGiven += dt;
+    });
+    node->every(0, "frame", [&](float) { ++frameTicks; });
+    node->every(0.001f, "stop", [&](float) {
+        if (++stops == 3)
+            node->unschedule("stop");
+    });
+    frames(1 + 60);
+    EXPECT_EQ(ticks, 100);
+    EXPECT_NEAR(timeGiven, 61.0 / 60, 1e-3) << "every frame it was there for";
+    EXPECT_EQ(frameTicks, 61);
+    EXPECT_EQ(stops, 3);
+
+    // Once its node has left the scene, the calls still due in the frame are not made.
+    int leaves = 0;
+    node->every(0.001f, "leave", [&](float) {
+        ++leaves;
+        node->detach();
+    });
+    frames(3);
+    EXPECT_EQ(leaves, 1);
+}
+
 TEST_F(DispatchTest, PostedWorkRunsInTheNextFrameAndItsOwnPostsInTheOneAfter) {
     int stage = 0;
     std::thread([&] {

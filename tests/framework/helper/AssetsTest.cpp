@@ -101,6 +101,17 @@ TEST_F(AssetsTest, OneStoredSwitchSilencesEffectsAndTheClickAtOnce) {
     EXPECT_EQ(soundsPlayed(), 2u);
 }
 
+// The switch is the one of the click too, so that is what the player hears.
+TEST_F(AssetsTest, WithoutItsListTheSoundSettingIsNotRead) {
+    put("sound", false);
+    data.write("db/AssetsList", "");
+    startBare();
+    EXPECT_TRUE(assets()->getSoundCanPlay());
+    Audio::getInstance()->playClickEffect();
+    EXPECT_EQ(takeSounds(), Texts{kClick});
+    EXPECT_FALSE(store().getBool("sound", true)) << "the setting is kept";
+}
+
 TEST_F(AssetsTest, ALoopCanBeStoppedAfterTheSoundWasSwitchedOff) {
     startBare();
     const unsigned byId = assets()->playEffect(Sound::Click, true);
@@ -146,7 +157,14 @@ TEST_F(AssetsTest, ScenesByIdAreBuiltFromMemory) {
 TEST_F(AssetsTest, ASceneByPathIsReadOnceAndAMissingOneIsTriedAgain) {
     startBare();
     EXPECT_EQ(scenes()->addOnceAnim("dot.csb", stage().scene(), {}, 0), nullptr);
-    EXPECT_TRUE(log.has("failed read file: dot.csb"));
+    Texts lines = log.lines();
+    std::erase_if(lines,
+                  [](const std::string& line) { return line.find("CSBManager") == std::string::npos; });
+    ASSERT_GE(lines.size(), 3u);
+    for (const std::size_t check : {0u, 2u})
+        EXPECT_NE(lines[check].find("Classes/framework/helper/CSBManager function:getData line:"),
+                  std::string::npos);
+    EXPECT_NE(lines[1].find("CSBManager::getData - failed read file: dot.csb"), std::string::npos);
 
     data.write("dot.csb", kMovingDot);
     const Node* first = scenes()->createNode("dot.csb");
