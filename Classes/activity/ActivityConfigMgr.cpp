@@ -317,8 +317,8 @@ void ActivityConfigMgr::toloadLevelConfig(int set) {
 }
 
 void ActivityConfigMgr::replaceOnlineActivity(Object*) {
-    // A pack without levels of its own is played with set 1, but one whose levels cannot be played is as
-    // good as none, and later starts must not come back to it.
+    // A pack that brings no level file is played with set 1. One whose file cannot start an event is broken,
+    // and gets the next built-in set as a failed download does, which later starts keep to.
     if (const std::string own = levelFile(online_.eventId);
         online_.randomSets <= 1 && files().exists(own) && !canStartAnEvent(readLevels(own))) {
         PlatformHelper::getInstance()->doEventByName(kUnplayablePackEvent);
