@@ -46,7 +46,7 @@ ActivityConfigInfo readRecord(ByteReader& reader) {
 }
 
 bool isPlayable(const ActivityConfigInfo& info) {
-    if (info.level < 1)
+    if (info.level < 1 || info.level > ActivityConfigInfo::kLastLevel)
         return false;
     if (info.kind != ActivityKind::Collect)
         return info.kind == ActivityKind::Score;

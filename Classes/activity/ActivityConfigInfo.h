@@ -13,6 +13,8 @@ enum class ActivityKind : std::int8_t { Score = 1, Collect = 2 };
 struct ActivityConfigInfo {
     static constexpr int kMostGoals = 3;
     static constexpr std::size_t kRecordSize = 316;
+    // Levels are numbered from 1, and the map has room for no more than this.
+    static constexpr int kLastLevel = 80;
 
     // The levels of a level file, in its order, without those that could not be played.
     static std::vector<ActivityConfigInfo> parseSet(engine::ByteView file);

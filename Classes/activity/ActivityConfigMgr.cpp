@@ -27,6 +27,11 @@ constexpr char kRemoteKey[] = "event_online";
 constexpr char kCurrentKey[] = "activity_curr_info";
 constexpr char kHistoryKey[] = "activity_history_data";
 constexpr char kUnpaidKey[] = "activity_unpaid_level";
+constexpr char kUnplayablePackEvent[] = "e_event_levels_fail";
+
+// The map offers it first.
+constexpr int kFirstLevel = 1;
+constexpr int kFallbackSet = 1;
 
 std::optional<int> parseId(std::string_view text) {
     const std::optional<int> id = parseInt(text);
@@ -74,6 +79,38 @@ std::vector<int> badgesEarned(const ActivityCode& reached) {
 
 std::string levelFile(int set) {
     return format("activity/event_%d.bin", set);
+}
+
+std::string sequenceFile(int set) {
+    return format("activity/eventFixed_%d.txt", set);
+}
+
+std::vector<ActivityConfigInfo> readLevels(const std::string& file) {
+    return ActivityConfigInfo::parseSet(files().readBytes(file));
+}
+
+// An event is entered at its first level, so a set without it cannot be played at all.
+bool canStartAnEvent(const std::vector<ActivityConfigInfo>& levels) {
+    return std::ranges::find(levels, kFirstLevel, &ActivityConfigInfo::level) != levels.end();
+}
+
+struct LevelSet {
+    std::vector<ActivityConfigInfo> levels;
+    std::string fixedFile;
+};
+
+// From the first file that holds a level that can be played: the set's own as the search path finds it,
+// which may be a download's, then the packaged one, which a download may have overridden with a damaged
+// file; failing both, set 1 in the same way. The fixed sequences come from beside the levels.
+LevelSet readLevelSet(int set) {
+    for (const int number : {set, kFallbackSet}) {
+        for (const std::string& root : {std::string(), files().packagedRoot()}) {
+            if (std::vector<ActivityConfigInfo> levels = readLevels(root + levelFile(number));
+                !levels.empty())
+                return {std::move(levels), root + sequenceFile(number)};
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -272,16 +309,21 @@ ActivityConfigMgr::State ActivityConfigMgr::stateForAnnouncement() {
 }
 
 void ActivityConfigMgr::toloadLevelConfig(int set) {
-    if (!files().exists(levelFile(set)))
-        set = 1;
-    for (ActivityConfigInfo& info : ActivityConfigInfo::parseSet(files().readBytes(levelFile(set))))
+    LevelSet found = readLevelSet(set);
+    for (ActivityConfigInfo& info : found.levels)
         levels_[info.level] = std::move(info);
-    for (auto& [level, sequence] :
-         fixedCellInfo::parseSet(files().readText(format("activity/eventFixed_%d.txt", set))))
+    for (auto& [level, sequence] : fixedCellInfo::parseSet(files().readText(found.fixedFile)))
         fixedSequences_[level] = std::move(sequence);
 }
 
 void ActivityConfigMgr::replaceOnlineActivity(Object*) {
+    // A pack that brings no level file is played with set 1. One whose file cannot start an event is broken,
+    // and gets the next built-in set as a failed download does, which later starts keep to.
+    if (const std::string own = levelFile(online_.eventId);
+        online_.randomSets <= 1 && files().exists(own) && !canStartAnEvent(readLevels(own))) {
+        PlatformHelper::getInstance()->doEventByName(kUnplayablePackEvent);
+        return replaceOfflineActivity();
+    }
     const bool isNewEvent = online_.eventId != saved_.eventId;
     join(online_.eventId, online_.randomSets > 1 ? Random::between(1, kBuiltInSets) : online_.eventId);
     if (isNewEvent)

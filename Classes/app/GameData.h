@@ -1,6 +1,6 @@
 // The player's persisted properties, and the values that screens hand to one another within a run.
-// A persisted property is stored in the call that changes it. Nothing is clamped: keeping a count at zero or
-// above is the caller's matter.
+// A persisted property is stored in the call that changes it. A count that the store holds below zero is read
+// as zero; after that nothing is clamped, and keeping a count at zero or above is the caller's matter.
 #pragma once
 
 #include "app/StoreKeys.h"
@@ -195,24 +195,24 @@ public:
 
 private:
     Persisted<bool> isNoAdsPurchased_{"buy_no_ads"};
-    Persisted<int> bestScoreNum_{"bestScoreNum"};
+    PersistedCount bestScoreNum_{"bestScoreNum"};
     Persisted<bool> deviceShake_{"shake"};
-    Persisted<int> gamePlayedTimes_{"playTimes"};
-    Persisted<int> rotateNum_{"rotate_num"};
-    Persisted<int> bombNum_{"bomb_num"};
-    Persisted<int> refreshNum_{"refresh_num"};
-    Persisted<int> showRatePlayedTimes_{"show_rate_play_times"};
-    Persisted<int> allReviveTimes_{"all_revive_times"};
-    Persisted<int> starNum_{"star_num"};
+    PersistedCount gamePlayedTimes_{"playTimes"};
+    PersistedCount rotateNum_{"rotate_num"};
+    PersistedCount bombNum_{"bomb_num"};
+    PersistedCount refreshNum_{"refresh_num"};
+    PersistedCount showRatePlayedTimes_{"show_rate_play_times"};
+    PersistedCount allReviveTimes_{"all_revive_times"};
+    PersistedCount starNum_{"star_num"};
     Persisted<bool> isToturialGuided_{storekey::toturialGuided};
     Persisted<bool> sendPoint10000_{"send_fb_point1w"};
     Persisted<bool> isGameOver_{"is_game_over"};
-    Persisted<int> reviveBeforeScore_{"revive_before_score"};
-    Persisted<int> reviveLaterAddScore_{"revive_later_add_score"};
-    Persisted<int> useReviveTimes_{"use_revive_times"};
-    Persisted<int> curGameUsedTime_{"cur_game_used_time"};
+    PersistedCount reviveBeforeScore_{"revive_before_score"};
+    PersistedCount reviveLaterAddScore_{"revive_later_add_score"};
+    PersistedCount useReviveTimes_{"use_revive_times"};
+    PersistedCount curGameUsedTime_{"cur_game_used_time"};
     Persisted<bool> isFirstRate_{"is_first_rate"};
-    Persisted<int> inAppReviewTimes_{"in_app_review_times"};
+    PersistedCount inAppReviewTimes_{"in_app_review_times"};
     Persisted<int> usedPowerBoxId_{"used_power_box_id"};
 
     bool isFirstOpen_ = false;

@@ -89,6 +89,10 @@ int GameShopData::addCoinNumber(int coins) {
     return coinNumber();
 }
 
+bool GameShopData::hasDebt() const {
+    return store().getInt(kCoinKey) < 0;
+}
+
 std::vector<ShopItemInfo> GameShopData::getShopCoinVec() const {
     return onOffer(table_, [](const ShopItemInfo& entry) { return entry.tab == ShopTab::Coins; });
 }

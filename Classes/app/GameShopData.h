@@ -26,6 +26,8 @@ public:
     void setCoinNumber(int coins) { coinNumber_.write(coins); }
     // Returns the new balance, which may be negative.
     int addCoinNumber(int coins);
+    // The store holds a negative balance, which is read as none until the balance is next written.
+    bool hasDebt() const;
 
     std::vector<ShopItemInfo> getShopVec() const { return table_; }
     // These three list only the entries on offer.
@@ -48,7 +50,9 @@ private:
         int total = 0;
     };
 
-    Persisted<int> coinNumber_{"userCoin"};
+    static constexpr char kCoinKey[] = "userCoin";
+
+    PersistedCount coinNumber_{kCoinKey};
     std::vector<ShopItemInfo> table_;
     std::map<int, Limits> limits_;
 };

@@ -93,5 +93,7 @@ private:
     GameData* data_;
     GameLayerData* registry_;
     int revivesUsed_ = 0;
+    // What the game that ended last has paid.
+    int resultCoins_ = 0;
     float emptyBlockThreshold_ = 0;
 };

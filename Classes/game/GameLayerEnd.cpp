@@ -3,6 +3,7 @@
 #include "activity/ActivityConfigMgr.h"
 #include "activity/ActivityGameData.h"
 #include "app/GameData.h"
+#include "app/GameShopData.h"
 #include "app/Notifications.h"
 #include "app/ZOrder.h"
 #include "challenge/DailyChallengeMgr.h"
@@ -149,6 +150,11 @@ void GameLayer::gameOver() {
     SendEventMgr::getInstance()->addPlayGameCount();
     recordBestScore();
     data_->addGamePlayedTimes(1);
+    // In the frame that counts the game, so that they are committed together: the result comes a second
+    // later at the earliest, and a death in between would lose the coins of a game that was counted.
+    resultCoins_ = registry_->getRewardCoin(data_->getCurScoreNum());
+    CPlatformDelegate::getInstance()->doEventFormat("gold_get_game_%d", resultCoins_);
+    GameShopData::getInstance()->addCoinNumber(resultCoins_);
     after(kResultPause, kResultTimer, [this] { onGameOverShow(); });
 }
 
@@ -162,6 +168,7 @@ void GameLayer::showResult() {
     sendEvent("over_show");
     auto* result = engine::create<NewGameOverLayer>();
     result->setIsNewRecord(scoreBar_ && scoreBar_->getIsNewRecord());
+    result->setCoinReward(resultCoins_);
     result->show();
 }
 

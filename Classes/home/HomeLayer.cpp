@@ -251,7 +251,7 @@ void HomeLayer::compensate() {
     store().setBool(storekey::jigsawCompensate, false);
 
     GameShopData* wallet = GameShopData::getInstance();
-    if (wallet->coinNumber() < 0)
+    if (wallet->hasDebt())
         wallet->setCoinNumber(0);
     else if (JigsawGameData::getInstance()->getRecordLevel() <= 1)
         return;

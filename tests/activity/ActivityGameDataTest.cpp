@@ -164,7 +164,8 @@ TEST_F(ActivityGameDataTest, ImpossibleLevelsAreRepairedOrLeftOut) {
     odd.layers.blocks[0] = 120;
     odd.layers.locks[0] = 55;
     odd.layers.blocks[99] = ActivityLayers::kBigBlock;
-    writeSet(1, recordOf(odd) + recordOf({.level = 2, .kind = ActivityKind{7}}) + std::string(316, '\xff'));
+    writeSet(1, recordOf(odd) + recordOf({.level = 2, .kind = ActivityKind{7}}) + recordOf({.level = 81}) +
+                    std::string(316, '\xff'));
     enter(1);
     EXPECT_EQ(schedule().getAllLevelNums(), 1);
     EXPECT_EQ(game().getBoardBlock(0, 0, 1), 1901);

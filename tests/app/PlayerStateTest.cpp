@@ -41,7 +41,8 @@ TEST_F(PlayerStateTest, PropertiesSurviveARestartButTheGameOverFlagDoesNot) {
 
     stop();
     start();
-    EXPECT_EQ(player()->getBombNum(), -1);
+    EXPECT_EQ(player()->getBombNum(), 0) << "a count below zero is none";
+    EXPECT_EQ(store().getInt("bomb_num"), -1);
     EXPECT_EQ(player()->getBestScoreNum(), 4210);
     EXPECT_TRUE(store().getBool("is_game_over"));
     EXPECT_FALSE(player()->getIsGameOver());

@@ -162,6 +162,30 @@ TEST_F(EndOfGame, CoinsArePaidAtOnceAndPlayWaitsUntilTheyAreCounted) {
     EXPECT_EQ(score(), 0);
 }
 
+// The result comes a second after the game is counted, and a record is celebrated before it.
+TEST_F(EndOfGame, AGameIsNeverCountedWithoutItsCoins) {
+    const struct {
+        int best;
+        double killedAfter;
+    } cases[] = {{0, 0}, {0, 0.7}, {705, 2.5}};
+    payForAnyScore(150);
+    for (const auto& [best, killedAfter] : cases) {
+        SCOPED_TRACE(format("best %d, killed %g s after skipping", best, killedAfter));
+        store().clear();
+        put("userCoin", 900);
+        put("bestScoreNum", best);
+        loseClassicGame(700);
+        waitFor("ReviveDialog");
+        wait(4.5);
+        click(kSkipButton);
+        wait(killedAfter);
+        restartAfterKill();
+        EXPECT_EQ(stored("playTimes"), 1);
+        EXPECT_EQ(stored("userCoin"), 1050);
+        stop();
+    }
+}
+
 TEST_F(EndOfGame, ARecordIsCelebratedBeforeThePanel) {
     put("bestScoreNum", 705);
     put("use_revive_times", 2);

@@ -14,6 +14,8 @@
 #include "game/powers/RefreshPowerBtn.h"
 #include "game/powers/RetatePowerBtn.h"
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -287,6 +289,32 @@ TEST_F(Powers, LeavingInTheMiddleOfAnExplosionLeavesTheButtonsAlive) {
     EXPECT_EQ(mixer().loopsPlaying(), 0);
     use(rotate());
     EXPECT_TRUE(rotate()->getIsPowerUsing());
+}
+
+TEST_F(Powers, ACountBelowZeroIsNoneAndWhatIsBoughtStartsFromNone) {
+    put("rotate_num", -100);
+    put("refresh_num", -5);
+    put("bomb_num", INT_MIN);
+    put("userCoin", 260);
+    startGame();
+    for (const BasicPowerBtn* button : {rotate(), refresh(), bomb()})
+        EXPECT_EQ(countOf(button), "/0");
+
+    for (const BasicPowerBtn* button : {rotate(), bomb()}) {
+        use(button);
+        EXPECT_FALSE(button->getIsPowerUsing());
+        tap("lan_btn_close.png");
+        waitUntilGone("RewardAdsDialog", 1);
+    }
+    const Kinds tray = kinds();
+    use(refresh());
+    payOffer();
+    waitUntilGone("RewardAdsDialog");
+    wait(2);
+    EXPECT_EQ(kinds(), tray);
+    EXPECT_EQ(countOf(refresh()), "/1");
+    EXPECT_EQ(stored("refresh_num"), 1);
+    EXPECT_EQ(stored("rotate_num"), -100) << "nothing was written";
 }
 
 TEST_F(Powers, AVideoEarnsARotationOnlyWhenWatchedToItsEnd) {

@@ -13,7 +13,7 @@ constexpr int kSoldOutForVideo = 6;
 
 class ShopTest : public HomeTest {
 public:
-    void writeShop(int coins) {
+    void writeShop(const Holdings& holdings) {
         data.write("db/shop.json", R"({"shop": [
           {"ID": 1, "shoptype": 1, "gifttype": 2, "expendtype": 3, "switch": 1, "icon1": "coins_1.png",
            "goldreward": 30, "daoju1": 3, "daoju1reward": 2, "dailylimit": 2, "totallimit": -1},
@@ -24,10 +24,12 @@ public:
           {"ID": 3, "shoptype": 2, "gifttype": 4, "expendtype": 2, "switch": 1, "dailylimit": 0, "totallimit": 0},
           {"ID": 6, "shoptype": 2, "gifttype": 4, "expendtype": 3, "switch": 1, "dailylimit": 1, "totallimit": 0}
         ]})");
-        own({coins, 0, 0, 0});
+        own(holdings);
     }
-    void openShop(int coins) {
-        writeShop(coins);
+    void writeShop(int coins) { writeShop({coins, 0, 0, 0}); }
+    void openShop(int coins) { openShop({coins, 0, 0, 0}); }
+    void openShop(const Holdings& holdings) {
+        writeShop(holdings);
         startQuietly();
         open("btn_store");
     }
@@ -101,6 +103,25 @@ TEST_F(ShopTest, APackPaysOncePerVideoUntilItsLimit) {
     tap(buyButton(kPack));
     EXPECT_EQ(buyButton(kPack)->pictureName(), "img/shop/UI_shop_btn_off.png");
     EXPECT_EQ(countCalls("showRewardedAd"), 2);
+}
+
+TEST_F(ShopTest, ADebtIsShownAsNoneAndWhatIsBoughtStartsFromNone) {
+    // The debt was compensated once already.
+    put("jigsaw_compensate", false);
+    openShop({-500, -100, -7, -9});
+    EXPECT_EQ(textOf("coin_label"), "0");
+    open("item");
+    tap(buyButton(kBundle));
+    EXPECT_EQ(toasts(), Texts{getLocalString("iap_coin_not_enough")});
+
+    open("coin");
+    tap(buyButton(kPack));
+    endVideo(kWatched);
+    waitForShop();
+    EXPECT_EQ(holdings(), (Holdings{30, -100, -7, 2}));
+    EXPECT_EQ(textOf("coin_label"), "30");
+    tap("btn_close");
+    EXPECT_EQ(textOf("coin_num"), "30");
 }
 
 TEST_F(ShopTest, APurchaseIsWholeWhereverItsAnimationIsCutShort) {

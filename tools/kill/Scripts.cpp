@@ -21,6 +21,16 @@ constexpr int kMovesBetweenPowers = 4;
 constexpr float kBombAboveFinger = 250;
 constexpr double kIntro = 3;
 
+std::function<void(const char*)>& momentListener() {
+    static std::function<void(const char*)> listener;
+    return listener;
+}
+
+void pass(const char* moment) {
+    if (momentListener())
+        momentListener()(moment);
+}
+
 // --- The game screen
 
 const TouchBoard::Pieces& pieces() {
@@ -100,6 +110,8 @@ void playClassic(Visitor& v) {
         bot::Bot(v.driver, firstMove).playToEnd();
         v.waitFor("ReviveDialog");
         v.driver.wait(revives ? 1 : 4.5);
+        if (!revives)
+            pass("decline");
         v.tap(revives ? "btn_resurrection.png" : "btn_skip.png");
         if (revives)
             v.watchVideo();
@@ -161,6 +173,10 @@ constexpr Script kScripts[] = {
 
 std::span<const Script> scripts() {
     return kScripts;
+}
+
+void listenForMoments(std::function<void(const char*)> listener) {
+    momentListener() = std::move(listener);
 }
 
 // The last day of a month, and a Sunday, whose challenge is the shortest.

@@ -2,6 +2,7 @@
 // same frames, which is how a killed run is compared with one that lived.
 #pragma once
 
+#include <functional>
 #include <span>
 
 namespace drive {
@@ -21,6 +22,10 @@ struct Script {
 };
 
 std::span<const Script> scripts();
+
+// The moments that scripts pass, by name, so that kills can be aimed at what follows one of them. A script
+// tells the listener, if there is one, as it passes.
+void listenForMoments(std::function<void(const char* moment)> listener);
 
 // The date and the Java part, for every run.
 void setUpDevice(drive::Driver& driver);

@@ -5,6 +5,7 @@
 #include "bot/Games.h"
 #include "drive/Game.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Stage.h"
 #include "tour/Visitor.h"
 
 #include <sys/mman.h>
@@ -37,19 +38,48 @@ std::string mismatch(const std::string& found, const std::string& before, const 
     return "\n  found  " + found + "\n  before " + before + "\n  after  " + after;
 }
 
+// Of what progressFound tells: the coins, with those owed, and the classic games that have ended.
+struct Tally {
+    int coins = 0;
+    int games = 0;
+};
+
+Tally tallyOf(const std::string& progress) {
+    int coins = 0, owed = 0, games = 0;
+    if (std::sscanf(progress.c_str(), "coins %d+%d powers %*d/%*d/%*d best %*d games %d", &coins, &owed,
+                    &games) != 3)
+        throw std::runtime_error("progress that cannot be read: " + progress);
+    return {coins + owed, games};
+}
+
 } // namespace
 
-Trial::Trial(const Script& script, std::uint32_t seed, std::string assetsFolder)
+Trial::Trial(const Script& script, std::uint32_t seed, std::string assetsFolder, std::optional<Aim> aim)
     : script_(script), seed_(seed), assetsFolder_(std::move(assetsFolder)), chance_(seed),
       lastFrame_(sharedCounter()) {
     const int status = inChild([this](drive::Driver& driver) {
-        play(driver, [this](int) {
-            note({assassin::fileOperations(), filesFound(), progressFound(), gameFound()});
+        std::string passed;
+        listenForMoments([&](const char* moment) { passed = moment; });
+        play(driver, [&](int) {
+            note({assassin::fileOperations(), filesFound(), progressFound(), gameFound(),
+                  std::exchange(passed, {})});
         });
     });
     if (status != 0)
         throw std::runtime_error("the script cannot be played");
     states_ = takeNotes();
+    lastFatalFrame_ = static_cast<int>(states_.size()) - 1;
+    if (aim)
+        this->aim(*aim);
+}
+
+void Trial::aim(const Aim& aim) {
+    const auto passed = std::ranges::find(states_, aim.moment, &State::moment);
+    if (passed == states_.end())
+        throw std::runtime_error("the script does not pass the moment " + aim.moment);
+    firstFatalFrame_ = static_cast<int>(passed - states_.begin());
+    lastFatalFrame_ =
+        std::min(firstFatalFrame_ + static_cast<int>(aim.seconds / Stage::kFrameInterval), lastFatalFrame_);
 }
 
 Trial::~Trial() {
@@ -106,11 +136,16 @@ void Trial::play(drive::Driver& driver, const std::function<void(int frame)>& af
 }
 
 void Trial::playToDeath() {
-    const auto upTo = [this](int last) { return std::uniform_int_distribution(0, last)(chance_); };
-    const bool byTimer = ++kills_ % 2 == 0;
-    const int fatalFrame = upTo(static_cast<int>(states_.size()) - 1);
-    const int delay = upTo(kLongestDelayMicroseconds);
-    const int fatalOperation = 1 + upTo(states_.back().fileOperations - 1);
+    const auto between = [this](int first, int last) {
+        return std::uniform_int_distribution(first, last)(chance_);
+    };
+    // The operations that the fatal frames make.
+    const int firstOperation = firstFatalFrame_ > 0 ? states_[firstFatalFrame_ - 1].fileOperations + 1 : 1;
+    const int lastOperation = states_[lastFatalFrame_].fileOperations;
+    const bool byTimer = ++kills_ % 2 == 0 || firstOperation > lastOperation;
+    const int fatalFrame = between(firstFatalFrame_, lastFatalFrame_);
+    const int delay = between(0, kLongestDelayMicroseconds);
+    const int fatalOperation = between(firstOperation, std::max(firstOperation, lastOperation));
 
     std::filesystem::remove_all(scratch_.path("data"));
     const int status = inChild([&](drive::Driver& driver) {
@@ -148,11 +183,28 @@ Trial::Verdict Trial::judge(const State& found, int frame) const {
     const State& after = states_[std::min<std::size_t>(frame + 1, states_.size() - 1)];
     Verdict verdict{mismatch(found.files, before.files, after.files) +
                     mismatch(found.progress, before.progress, after.progress)};
+    verdict.fault += lostResult(found.progress);
     verdict.comparedGame = found.game != kNoGame;
     if (verdict.comparedGame)
         verdict.fault +=
             mismatch(found.game, "resumed " + gameAtRest(frame, -1), "resumed " + gameAtRest(frame + 1, 1));
     return verdict;
+}
+
+// The count and the coins of a result must be one commit, or the coins be owed, so that whatever the
+// moment of death the coins come with the count. The script goes on as the result left it, so the game's
+// coins are those of the last frame that counts it.
+std::string Trial::lostResult(const std::string& progress) const {
+    const Tally found = tallyOf(progress);
+    if (found.games <= tallyOf(states_.front().progress).games)
+        return {};
+    const auto counted = std::ranges::find_if(states_.rbegin(), states_.rend(), [&](const State& state) {
+        return tallyOf(state.progress).games == found.games;
+    });
+    if (counted == states_.rend() || tallyOf(counted->progress).coins == found.coins)
+        return {};
+    return format("\n  game %d is counted with %d coins, but the script had %d", found.games, found.coins,
+                  tallyOf(counted->progress).coins);
 }
 
 std::string Trial::gameAtRest(int frame, int step) const {
@@ -166,14 +218,15 @@ void Trial::note(const State& state) const {
     std::ofstream(scratch_.path("notes"), std::ios::app) << state.fileOperations << '\n'
                                                          << state.files << '\n'
                                                          << state.progress << '\n'
-                                                         << state.game << '\n';
+                                                         << state.game << '\n'
+                                                         << state.moment << '\n';
 }
 
 std::vector<Trial::State> Trial::takeNotes() const {
     std::ifstream notes(scratch_.path("notes"));
     std::vector<State> states;
     for (State state; notes >> state.fileOperations && notes.ignore(); states.push_back(state))
-        for (std::string* line : {&state.files, &state.progress, &state.game})
+        for (std::string* line : {&state.files, &state.progress, &state.game, &state.moment})
             std::getline(notes, *line);
     std::filesystem::remove(scratch_.path("notes"));
     return states;

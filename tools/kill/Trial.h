@@ -8,15 +8,22 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
 namespace killtest {
 
+// Kills aimed at the time that follows a moment that the script passes.
+struct Aim {
+    std::string moment;
+    double seconds = 1;
+};
+
 class Trial {
 public:
-    // Throws std::runtime_error when the script cannot be played.
-    Trial(const Script& script, std::uint32_t seed, std::string assetsFolder);
+    // Throws std::runtime_error when the script cannot be played, or does not pass the moment aimed at.
+    Trial(const Script& script, std::uint32_t seed, std::string assetsFolder, std::optional<Aim> aim = {});
     Trial(const Trial&) = delete;
     Trial& operator=(const Trial&) = delete;
     ~Trial();
@@ -36,6 +43,8 @@ private:
         std::string files;
         std::string progress;
         std::string game;
+        // The one that the script passed just before this frame, if any.
+        std::string moment;
     };
     using Run = std::function<void(drive::Driver&)>;
 
@@ -45,6 +54,9 @@ private:
     void playToDeath();
     void restart(drive::Driver& driver) const;
     Verdict judge(const State& found, int frame) const;
+    // A game that the found progress counts must have brought the coins that it brought in the script.
+    std::string lostResult(const std::string& progress) const;
+    void aim(const Aim& aim);
     // The game as it was last at rest, or is next, going from that frame by `step`.
     std::string gameAtRest(int frame, int step) const;
 
@@ -59,6 +71,9 @@ private:
     int kills_ = 0;
     // By frame, counted from the home screen.
     std::vector<State> states_;
+    // The frames in which kills fall.
+    int firstFatalFrame_ = 0;
+    int lastFatalFrame_ = 0;
     // The last frame that a child has completed, in memory that outlives it.
     std::atomic<int>* lastFrame_;
 };

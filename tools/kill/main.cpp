@@ -10,10 +10,13 @@ using namespace killtest;
 
 namespace {
 
-constexpr char kUsage[] = R"(plankor-kill [--kills N] [--mode NAME] [--seed N] [--assets DIR]
-  --kills N    in each mode; 250 by default
-  --mode NAME  only classic, challenge, event or jigsaw
-  --seed N     of the first game; 1 by default
+constexpr char kUsage[] =
+    R"(plankor-kill [--kills N] [--mode NAME] [--seed N] [--after MOMENT [--within S]] [--assets DIR]
+  --kills N      in each mode; 250 by default
+  --mode NAME    only classic, challenge, event or jigsaw
+  --seed N       of the first game; 1 by default
+  --after MOMENT kills only in the S seconds (1 by default) after a moment that the script passes:
+                 decline (classic: the revive is declined)
 )";
 
 constexpr int kKillsPerGame = 25;
@@ -29,11 +32,14 @@ int numberOption(const CommandLine& options, const std::string& name, int fallba
 int tryMode(const Script& script, const CommandLine& options) {
     const int kills = numberOption(options, "--kills", 250);
     int seed = numberOption(options, "--seed", 1) - 1;
+    std::optional<Aim> aim;
+    if (const std::optional<std::string> moment = options.value("--after"))
+        aim = Aim{*moment, static_cast<double>(numberOption(options, "--within", 1))};
     int faults = 0, whileSaving = 0, gamesCompared = 0;
     std::optional<Trial> trial;
     for (int kill = 0; kill < kills; ++kill) {
         if (kill % kKillsPerGame == 0)
-            trial.emplace(script, ++seed, options.assetsFolder());
+            trial.emplace(script, ++seed, options.assetsFolder(), aim);
         const Trial::Verdict verdict = trial->killOnce();
         whileSaving += verdict.diedWhileSaving;
         gamesCompared += verdict.comparedGame;
@@ -50,7 +56,8 @@ int tryMode(const Script& script, const CommandLine& options) {
 } // namespace
 
 int main(int argc, char** argv) try {
-    const CommandLine options(argc, argv, {"--help"}, {"--kills", "--mode", "--seed", "--assets"});
+    const CommandLine options(argc, argv, {"--help"},
+                              {"--kills", "--mode", "--seed", "--after", "--within", "--assets"});
     if (options.has("--help"))
         return std::fputs(kUsage, stdout) < 0;
 

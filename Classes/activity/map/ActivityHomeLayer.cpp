@@ -19,7 +19,7 @@ using namespace engine;
 namespace {
 
 constexpr char kBorderPicture[] = "textures/img/event_border_seg.png";
-constexpr int kLastLevel = 80;
+constexpr int kLastLevel = ActivityConfigInfo::kLastLevel;
 constexpr int kAboveMap = 1;
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/helper/Numbers.h"
 
+#include <algorithm>
+
 using engine::store;
 
 template <typename T>
@@ -27,6 +29,11 @@ void Persisted<T>::write(T value) {
 
 template class Persisted<int>;
 template class Persisted<bool>;
+
+int PersistedCount::read(int fallback) {
+    value_ = std::max(Persisted<int>::read(fallback), 0);
+    return value_;
+}
 
 void addToStoredCounter(const char* key, int amount) {
     store().setInt(key, saturatingAdd(store().getInt(key), amount));

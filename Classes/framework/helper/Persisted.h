@@ -23,9 +23,21 @@ public:
     // Stores the value even when it is the one already held.
     void write(T value);
 
+protected:
+    T value_{};
+
 private:
     const char* key_;
-    T value_{};
+};
+
+// A count of what the player owns or has done. A stored value below zero, from a damaged store or an older
+// build, is read as zero, so that it is shown and used as none: it cannot be spent, and what is added to it
+// starts from zero. The store keeps it until the count is next written.
+class PersistedCount : public Persisted<int> {
+public:
+    using Persisted<int>::Persisted;
+
+    int read(int fallback);
 };
 
 // Raises a counter that lives in the store alone.

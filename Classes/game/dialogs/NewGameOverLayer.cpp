@@ -118,7 +118,7 @@ void NewGameOverLayer::initView2() {
     createShopBtn(panel_, 500);
     addScores();
     startScoreCount();
-    payCoins();
+    showCoinsArriving();
     addButtons();
 }
 
@@ -216,10 +216,8 @@ void NewGameOverLayer::stopCountSound() {
         AssetsMgr::getInstance()->stopEffect(std::exchange(countSound_, 0));
 }
 
-void NewGameOverLayer::payCoins() {
-    coinReward_ = GameLayerData::getIntance()->getRewardCoin(GameData::getInstance()->getCurScoreNum());
-    CPlatformDelegate::getInstance()->doEventFormat("gold_get_game_%d", coinReward_);
-    GameShopData::getInstance()->addCoinNumber(coinReward_);
+void NewGameOverLayer::showCoinsArriving() {
+    showBalance();
     delayTodo(1.1f, [this] { doCoinFlyAni(kCupPlace, std::min(coinReward_, kMaxFlyingCoins)); });
 }
 

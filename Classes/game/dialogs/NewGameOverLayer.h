@@ -1,5 +1,6 @@
 // The result of a classic game: the score counts up beside the best one, and the coins that it earned fly
-// into the coin bar. They are paid as the panel appears, so leaving early loses nothing.
+// into the coin bar. The game screen has paid them when it counted the game, so neither a death before the
+// dialog nor leaving it early loses them.
 #pragma once
 
 #include "framework/ui/BasicDialog.h"
@@ -15,6 +16,8 @@ public:
     // Set before `show`: a record is celebrated before the panel appears.
     bool getIsNewRecord() const { return isNewRecord_; }
     void setIsNewRecord(bool isNew) { isNewRecord_ = isNew; }
+    // Set before `show`: the coins that the wallet already holds.
+    void setCoinReward(int coins) { coinReward_ = coins; }
 
     void onExit() override;
 
@@ -37,7 +40,7 @@ private:
     void onScoreUpdate();
     void stopCountSound();
 
-    void payCoins();
+    void showCoinsArriving();
     void doCoinFlyAni(engine::Vec2 from, int count);
     void onCoinUpdate(int coins);
     void showBalance();

@@ -9,6 +9,7 @@
 #include "pack/Packs.h"
 
 #include <gmock/gmock.h>
+#include <random>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -24,6 +25,17 @@ std::string easyLevels(int count) {
         records.append(record.begin(), record.end());
     }
     return records;
+}
+
+// Each as long as a set of 80 levels, but the first.
+std::vector<std::pair<const char*, std::string>> unplayableLevelFiles() {
+    const std::size_t length = ActivityConfigInfo::kLastLevel * ActivityConfigInfo::kRecordSize;
+    std::string noise(length, 0);
+    std::ranges::generate(noise, std::mt19937(7));
+    return {{"short", "short"},
+            {"zeros", std::string(length, 0)},
+            {"ones", std::string(length, '\xff')},
+            {"noise", noise}};
 }
 
 class EventMap : public EventMapTest {
@@ -57,12 +69,12 @@ public:
         return rows;
     }
 
-    // Event 7 needs a pack, which is fetched when a game ends.
-    void receivePack(const ZipEntries& entries) {
+    // An event above 5 needs a pack, which is fetched when a game ends.
+    void receivePack(const ZipEntries& entries, int event = 7) {
         HttpsServer server;
-        server.serve("/Plankor/7-1.zip", {.body = zipOf(entries)});
+        server.serve(format("/Plankor/%d-1.zip", event), {.body = zipOf(entries)});
         writeServerSettings(data, server.url(), server.certificate());
-        announce(7);
+        announce(event);
         startAtHome();
         EXPECT_TRUE(isShown("btn_events_lock"));
         ActivityConfigMgr::getInstance()->download();
@@ -71,6 +83,23 @@ public:
         openScreen(eSceneType::Home);
         waitFor("ActivityEnterDialog");
         wait(1);
+    }
+
+    // The map offers the level, and the level opens with the board and the goals of the set played in its
+    // place.
+    void expectToPlay(int level, int set) {
+        waitForScreen(eSceneType::EventMap);
+        EXPECT_EQ(textOf("level"), std::to_string(level));
+        tap("btn_play");
+        waitForScreen(eSceneType::Game);
+        const Bytes packaged =
+            files().readBytes(files().packagedRoot() + format("activity/event_%d.bin", set));
+        const ActivityConfigInfo* played = ActivityConfigMgr::getInstance()->getActivityConfigInfo(level);
+        ASSERT_TRUE(played);
+        EXPECT_EQ(played->record(), Bytes(packaged.begin() + (level - 1) * ActivityConfigInfo::kRecordSize,
+                                          packaged.begin() + level * ActivityConfigInfo::kRecordSize));
+        wait(4);
+        EXPECT_EQ(bot::Bot(*this).playToEnd(1).moves, 1);
     }
 };
 
@@ -359,11 +388,40 @@ TEST_F(EventMap, AStoredLevelFarBeyondTheLastShowsTheEndOfTheRoad) {
     EXPECT_EQ(lookOf(80), "level_box_open lit");
 }
 
-TEST_F(EventMap, WithoutLevelsThereIsNothingToPlay) {
-    data.write("activity/event_1.bin", "short");
-    openMapAfterWinning(1, 2);
-    tap("btn_play");
-    tap("btn_badge");
-    EXPECT_EQ(currentScreen(), eSceneType::EventMap);
-    EXPECT_FALSE(isShown("btn_1"));
+TEST_F(EventMap, APackWhoseLevelsCannotBePlayedIsReplacedByTheNextBuiltInSet) {
+    int event = 7;
+    for (const auto& [kind, file] : unplayableLevelFiles()) {
+        SCOPED_TRACE(kind);
+        // The announcement shows once a day.
+        setDate(2024, 3, event);
+        forget();
+        receivePack({{format("event_%d.bin", event), file}, {format("home_img_%d.png", event), file}}, event);
+        EXPECT_EQ(countEvents("e_event_levels_fail"), 1);
+        const int set = event - 6;
+        EXPECT_EQ(store().getString("activity_curr_info"), format("%d-%d-%d-1", event, set, set));
+        EXPECT_TRUE(isShown(format("activity/home_img_%d.png", set)));
+
+        tap("btn_play");
+        expectToPlay(1, set);
+        restart();
+        openScreen(eSceneType::EventMap);
+        expectToPlay(1, set);
+        stop();
+        ++event;
+    }
+}
+
+TEST_F(EventMap, ALevelFileThatWasDamagedLaterGivesWayToAPackagedOne) {
+    std::vector<std::tuple<const char*, std::string, int, int>> cases;
+    for (const auto& [kind, file] : unplayableLevelFiles())
+        cases.emplace_back(kind, file, 7, 1);
+    // A pack may bring the file of a built-in set.
+    cases.emplace_back("short", "short", 4, 4);
+    for (const auto& [kind, file, event, set] : cases) {
+        SCOPED_TRACE(format("%s for event %d", kind, event));
+        data.write(format("activity/event_%d.bin", event), file);
+        openMap(event, 3);
+        expectToPlay(3, set);
+        stop();
+    }
 }
