@@ -2,6 +2,7 @@
 #include "app/GameData.h"
 #include "bot/Bot.h"
 #include "bot/Games.h"
+#include "engine/storage/SaveFiles.h"
 #include "game/GameLayerData.h"
 #include "jigsaw/Bot.h"
 #include "jigsaw/JigsawGameData.h"
@@ -124,6 +125,21 @@ protected:
         EXPECT_EQ(ActivityConfigMgr::getInstance()->getCurActivityLevel(), 2);
     }
 
+    // Without a change, a trip to the background or an exit to save it.
+    template <class Trouble, class Argument>
+    void expectSavedSoonAfterTheTroubleTo(Argument argument) {
+        const auto before = folder();
+        std::optional<Trouble> trouble(argument);
+        const int score = player.playToEnd(3).score;
+        ASSERT_EQ(folder(), before);
+        trouble.reset();
+        wait(SaveFiles::kRetryMillis / 1000.0 + 0.5);
+        EXPECT_NE(folder(), before);
+
+        restartAfterKill();
+        EXPECT_EQ(resumeClassic(), score);
+    }
+
     bot::Bot player{*this};
 };
 
@@ -134,6 +150,14 @@ TEST_F(BadFolderTest, OnAFullDiskTheGamePlaysOnAndTheOldFilesStay) {
 
 TEST_F(BadFolderTest, InAFolderThatTurnsReadOnlyTheGamePlaysOnAndTheOldFilesStay) {
     expectNothingLostTo<ReadOnlyFolder>(data.path());
+}
+
+TEST_F(BadFolderTest, WhatWasPlayedOnAFullDiskIsSavedSoonAfterThereIsRoom) {
+    expectSavedSoonAfterTheTroubleTo<FullDisk>(400);
+}
+
+TEST_F(BadFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedSoonAfterItTakesWritesAgain) {
+    expectSavedSoonAfterTheTroubleTo<ReadOnlyFolder>(data.path());
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {
