@@ -1,6 +1,7 @@
 // Settings and counters by key, kept in one XML file in the writable folder. A change costs nothing: it is
 // held in memory, and the stage writes the file once at the end of the frame, so the changes of one frame
-// are stored together or not at all. A file that cannot be understood is set aside, not overwritten.
+// are stored together or not at all. A damaged file is set aside, not overwritten, and every entry of it that
+// is still whole is kept: the damage loses only the entries that it has reached.
 #pragma once
 
 #include <map>
