@@ -204,19 +204,23 @@ void KeyValueStore::save() {
 
 // A damaged file loses only what the damage has reached, and is kept for whoever wants to look at it.
 void KeyValueStore::load() {
-    if (!read(files_.readText(filePath()), values_)) {
-        setFileAside();
-        changed_ = !values_.empty();
-    }
+    const std::string text = files_.readText(filePath());
+    if (!read(text, values_))
+        setFileAside(text);
 }
 
-void KeyValueStore::setFileAside() {
-    const std::string firstChoice = filePath() + kSetAsideEnding;
+// In a folder that takes no change now but may later, the file is kept by the commit that replaces it.
+void KeyValueStore::setFileAside(std::string_view text) {
+    const std::string firstChoice = std::string(kFileName) + kSetAsideEnding;
     std::string aside = firstChoice;
-    for (int number = 2; files_.exists(aside); ++number)
+    for (int number = 2; files_.exists(files_.writableFolder() + aside); ++number)
         aside = firstChoice + std::to_string(number);
-    if (files_.rename(kFileName, aside))
-        logError("%s is unreadable; kept as %s", kFileName, aside.c_str());
+    logError("%s is unreadable; kept as %s", kFileName, (files_.writableFolder() + aside).c_str());
+    changed_ = !values_.empty();
+    if (!files_.rename(kFileName, aside)) {
+        saves_.write(aside, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        changed_ = true;
+    }
 }
 
 KeyValueStore& store() {

@@ -52,7 +52,7 @@ private:
     template <class T>
     T valueOr(std::string_view key, T fallback) const;
     void load();
-    void setFileAside();
+    void setFileAside(std::string_view text);
 
     Files& files_;
     SaveFiles& saves_;

@@ -2,6 +2,7 @@
 #include "app/GameData.h"
 #include "bot/Bot.h"
 #include "bot/Games.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFiles.h"
 #include "game/GameLayerData.h"
 #include "jigsaw/Bot.h"
@@ -158,6 +159,24 @@ TEST_F(BadFolderTest, WhatWasPlayedOnAFullDiskIsSavedSoonAfterThereIsRoom) {
 
 TEST_F(BadFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedSoonAfterItTakesWritesAgain) {
     expectSavedSoonAfterTheTroubleTo<ReadOnlyFolder>(data.path());
+}
+
+TEST_F(BadFolderTest, ADamagedFileInAReadOnlyFolderIsKeptAsideOnceTheFolderTakesWritesAgain) {
+    const std::string file = KeyValueStore::kFileName;
+    stop();
+    const std::string damaged = data.read(file) + "\x01junk";
+    data.write(file, damaged);
+    std::optional<ReadOnlyFolder> readOnly(data.path());
+    startThroughSplash();
+    EXPECT_EQ(data.read(file), damaged);
+    readOnly.reset();
+    wait(SaveFiles::kRetryMillis / 1000.0 + 0.5);
+
+    const std::string aside = file + KeyValueStore::kSetAsideEnding;
+    restartAfterKill();
+    EXPECT_EQ(data.read(aside), damaged);
+    EXPECT_FALSE(data.has(aside + "2")) << "the file that took its place is sound";
+    EXPECT_EQ(store().getInt("LuckySpin_last_day"), 99991231);
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {
