@@ -118,16 +118,18 @@ void salvage(std::string_view text, Values& values) {
     }
 }
 
-// Takes every entry that is whole, and answers whether the file is sound.
+// Takes every entry that is whole, and answers whether the file is sound. Stray bytes go to the salvage,
+// which looks at each entry as it is written: the parser would pass over some of them in a value.
 bool read(std::string_view text, Values& values) {
     tinyxml2::XMLDocument document;
-    document.Parse(text.data(), text.size());
+    if (isText(text))
+        document.Parse(text.data(), text.size());
     const tinyxml2::XMLElement* root = document.Error() ? nullptr : document.RootElement();
     if (!root || root->Name() != std::string_view(kRoot) || root->NextSiblingElement()) {
         salvage(text, values);
         return false;
     }
-    bool intact = isText(text);
+    bool intact = true;
     for (auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
         if (auto entry = entryOf(*element))
             values.insert_or_assign(std::move(entry->first), std::move(entry->second));

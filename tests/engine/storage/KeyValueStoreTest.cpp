@@ -127,6 +127,8 @@ TEST_F(DamagedFileTest, EveryEntryThatTheDamageHasNotReachedIsKept) {
     const std::string lostBlock = sound.substr(0, coins) + zeros + sound.substr(afterCoins);
     std::string strayByte = sound;
     strayByte[afterName - 5] = '\xff';
+    std::string strayReference = sound;
+    strayReference.replace(sound.find(';', name), 1, "\xf8\xfe\xff");
     const std::string stale = "<int key=\"coins\" value=\"1\"/><int key=\"gone\" value=\"1\"/>";
 
     const struct {
@@ -144,6 +146,7 @@ TEST_F(DamagedFileTest, EveryEntryThatTheDamageHasNotReachedIsKept) {
          without({"coins", "name", "rotate_num", "shake", "tutorial"})},
         {"a block of zeros", lostBlock, without({"coins"})},
         {"a byte that is not UTF-8", strayByte, without({"name"})},
+        {"bytes that are not UTF-8 in a character reference", strayReference, without({"name"})},
         {"junk between entries",
          sound.substr(0, afterCoins) + "\xfe\xff<junk \" >" + sound.substr(afterCoins), kValues},
         {"no beginning", sound.substr(coins + 3), without({"best", "coins"})},
