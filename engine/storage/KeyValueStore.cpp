@@ -5,6 +5,8 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <glib.h>
 #include <tinyxml2.h>
@@ -67,6 +69,32 @@ bool isText(std::string_view text) {
     return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
 }
 
+bool isReference(std::string_view name) {
+    const auto allOf = [](std::string_view digits, int (*isDigit)(int)) {
+        return !digits.empty() && std::ranges::all_of(digits, [&](char c) {
+            return isDigit(static_cast<unsigned char>(c)) != 0;
+        });
+    };
+    if (name.starts_with("#x"))
+        return allOf(name.substr(2), isxdigit);
+    if (name.starts_with('#'))
+        return allOf(name.substr(1), isdigit);
+    return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+}
+
+// Besides stray bytes, a reference that has lost its end: the parser makes what it can of one, and that
+// would be a wrong value.
+bool isUndamaged(std::string_view text) {
+    if (!isText(text))
+        return false;
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+        const std::size_t end = text.find(';', at);
+        if (end == std::string_view::npos || !isReference(text.substr(at + 1, end - at - 1)))
+            return false;
+    }
+    return true;
+}
+
 std::optional<std::pair<std::string, Value>> entryOf(const tinyxml2::XMLElement& element) {
     const char* key = element.Attribute("key");
     const char* written = element.Attribute("value");
@@ -93,7 +121,7 @@ std::size_t tagEnd(std::string_view text, std::size_t start) {
 }
 
 std::optional<std::pair<std::string, Value>> entryIn(std::string_view tag) {
-    if (!isText(tag))
+    if (!isUndamaged(tag))
         return std::nullopt;
     tinyxml2::XMLDocument document;
     document.Parse(tag.data(), tag.size());
@@ -118,11 +146,11 @@ void salvage(std::string_view text, Values& values) {
     }
 }
 
-// Takes every entry that is whole, and answers whether the file is sound. Stray bytes go to the salvage,
-// which looks at each entry as it is written: the parser would pass over some of them in a value.
+// Takes every entry that is whole, and answers whether the file is sound. Damage that the parser would take
+// for part of a value goes to the salvage, which looks at each entry as it is written.
 bool read(std::string_view text, Values& values) {
     tinyxml2::XMLDocument document;
-    if (isText(text))
+    if (isUndamaged(text))
         document.Parse(text.data(), text.size());
     const tinyxml2::XMLElement* root = document.Error() ? nullptr : document.RootElement();
     if (!root || root->Name() != std::string_view(kRoot) || root->NextSiblingElement()) {

@@ -127,8 +127,9 @@ TEST_F(DamagedFileTest, EveryEntryThatTheDamageHasNotReachedIsKept) {
     const std::string lostBlock = sound.substr(0, coins) + zeros + sound.substr(afterCoins);
     std::string strayByte = sound;
     strayByte[afterName - 5] = '\xff';
-    std::string strayReference = sound;
+    std::string strayReference = sound, cutReference = sound;
     strayReference.replace(sound.find(';', name), 1, "\xf8\xfe\xff");
+    cutReference[sound.find(';', name)] = ' ';
     const std::string stale = "<int key=\"coins\" value=\"1\"/><int key=\"gone\" value=\"1\"/>";
 
     const struct {
@@ -147,6 +148,7 @@ TEST_F(DamagedFileTest, EveryEntryThatTheDamageHasNotReachedIsKept) {
         {"a block of zeros", lostBlock, without({"coins"})},
         {"a byte that is not UTF-8", strayByte, without({"name"})},
         {"bytes that are not UTF-8 in a character reference", strayReference, without({"name"})},
+        {"a character reference without its end", cutReference, without({"name"})},
         {"junk between entries",
          sound.substr(0, afterCoins) + "\xfe\xff<junk \" >" + sound.substr(afterCoins), kValues},
         {"no beginning", sound.substr(coins + 3), without({"best", "coins"})},
