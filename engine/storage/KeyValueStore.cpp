@@ -239,18 +239,16 @@ void KeyValueStore::load() {
         setFileAside(text);
 }
 
-// In a folder that takes no change now but may later, the file is kept by the commit that replaces it.
+// By the commit that replaces it: a run that dies before then finds the damaged file again, and a folder that
+// takes no change now keeps it until it does.
 void KeyValueStore::setFileAside(std::string_view text) {
     const std::string firstChoice = std::string(kFileName) + kSetAsideEnding;
     std::string aside = firstChoice;
     for (int number = 2; files_.exists(files_.writableFolder() + aside); ++number)
         aside = firstChoice + std::to_string(number);
     logError("%s is unreadable; kept as %s", kFileName, (files_.writableFolder() + aside).c_str());
-    changed_ = !values_.empty();
-    if (!files_.rename(kFileName, aside)) {
-        saves_.write(aside, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-        changed_ = true;
-    }
+    saves_.write(aside, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    changed_ = true;
 }
 
 KeyValueStore& store() {

@@ -45,10 +45,10 @@ void readStore(Rig& rig, const std::string& input) {
     rig.newRun();
     files().write(kStoreFile, input);
     const auto text = store().get("text");
-    const bool leftAlone = files().readText(kStoreFile) == input && !files().exists(kSetAside);
-    require(leftAlone || files().readText(kSetAside) == input, "a file that is not sound is kept aside");
+    require(files().readText(kStoreFile) == input, "until the next commit the file is as it was");
     store().setInt("coins", 5);
     rig.nextRun();
+    require(!files().exists(kSetAside) || files().readText(kSetAside) == input, "a file is kept aside whole");
     require(store().getInt("coins") == 5 && store().get("text") == text, "what is stored is read back");
     require(!files().exists(kSetAside + "2"), "what the store writes is sound");
 }
@@ -131,17 +131,21 @@ void readDamagedStore(Rig& rig, const std::string& input) {
     files().write(kStoreFile, file.text);
 
     std::vector<std::optional<KeyValueStore::Value>> kept;
+    bool lost = false;
     for (const auto& [key, value] : kStoredEntries) {
         const std::size_t middle = sound.find(format("key=\"%s\"", key));
         const bool reached = sound.find('>', middle) >= file.from && sound.rfind('<', middle) < file.to;
         kept.push_back(store().get(key));
+        lost |= !kept.back();
         require(!kept.back() || *kept.back() == value, "a damaged entry is never read as another value");
         require(reached || kept.back() == value, "an entry that the damage has not reached is kept");
     }
-    const bool leftAlone = files().readText(kStoreFile) == file.text && !files().exists(kSetAside);
-    require(leftAlone || files().readText(kSetAside) == file.text, "a damaged file is kept aside");
+    require(files().readText(kStoreFile) == file.text, "until the next commit the file is as it was");
 
     rig.nextRun();
+    const bool keptAside = files().exists(kSetAside);
+    require(keptAside ? files().readText(kSetAside) == file.text : !lost,
+            "a damaged file is kept aside whole");
     for (std::size_t i = 0; i < std::size(kStoredEntries); ++i)
         require(store().get(kStoredEntries[i].first) == kept[i], "what was kept is written back");
     require(!files().exists(kSetAside + "2"), "what the store writes is sound");

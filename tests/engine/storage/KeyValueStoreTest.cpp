@@ -159,9 +159,10 @@ TEST_F(DamagedFileTest, EveryEntryThatTheDamageHasNotReachedIsKept) {
         restart();
         EXPECT_EQ(found(), kept);
         EXPECT_FALSE(store().contains("gone"));
-        EXPECT_EQ(data.read(kSetAside), file);
+        EXPECT_EQ(data.read(kFile), file) << "a run that dies now leaves the file to be read again";
 
         store().flush();
+        EXPECT_EQ(data.read(kSetAside), file);
         restart();
         EXPECT_EQ(found(), kept) << "the values that were kept are written as a sound file";
         EXPECT_FALSE(data.has(kSetAside + "2"));
