@@ -79,7 +79,7 @@ TEST_F(KeyValueStoreTest, EveryUnreadableFileIsKeptAside) {
     }
 }
 
-// The values of a damaged file that the damage has not reached, as a player's progress is kept in the store.
+// A file as the store writes it, with values of every type and characters that are escaped, to be damaged.
 class DamagedFileTest : public KeyValueStoreTest {
 protected:
     using Values = std::map<std::string, KeyValueStore::Value>;
