@@ -20,7 +20,7 @@ public:
     using Value = std::variant<bool, int, std::string>;
 
     static constexpr const char* kFileName = "preferences.xml";
-    // An unreadable file gets its name with this ending, and a number when there have been others.
+    // A damaged file is kept under its name with this ending, and a number when there have been others.
     static constexpr const char* kSetAsideEnding = ".unreadable";
 
     KeyValueStore();
