@@ -5,7 +5,10 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFiles.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
+#include <glib.h>
 #include <tinyxml2.h>
 #include <utility>
 
@@ -14,6 +17,7 @@ namespace engine {
 namespace {
 
 using Value = KeyValueStore::Value;
+using Values = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* kRoot = "preferences";
 
@@ -40,7 +44,7 @@ std::string entryLine(const std::string& key, const Value& value) {
     return line("string", escaped(std::get<std::string>(value)));
 }
 
-Bytes fileWith(const std::map<std::string, Value, std::less<>>& values) {
+Bytes fileWith(const Values& values) {
     std::string text = format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<%s>\n", kRoot);
     for (const auto& [key, value] : values)
         text += entryLine(key, value);
@@ -58,6 +62,109 @@ std::optional<Value> parseValue(std::string_view type, std::string_view text) {
     if (type == "int" && error == std::errc() && end == text.data() + text.size())
         return number;
     return std::nullopt;
+}
+
+// The store writes nothing but UTF-8, so other bytes are damage.
+bool isText(std::string_view text) {
+    return g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr);
+}
+
+bool isReference(std::string_view name) {
+    const auto allOf = [](std::string_view digits, int (*isDigit)(int)) {
+        return !digits.empty() && std::ranges::all_of(digits, [&](char c) {
+            return isDigit(static_cast<unsigned char>(c)) != 0;
+        });
+    };
+    if (name.starts_with("#x"))
+        return allOf(name.substr(2), isxdigit);
+    if (name.starts_with('#'))
+        return allOf(name.substr(1), isdigit);
+    return name == "amp" || name == "lt" || name == "gt" || name == "quot" || name == "apos";
+}
+
+// Besides stray bytes, a reference that has lost its end: the parser makes what it can of one, and that
+// would be a wrong value.
+bool isUndamaged(std::string_view text) {
+    if (!isText(text))
+        return false;
+    for (std::size_t at = text.find('&'); at != std::string_view::npos; at = text.find('&', at + 1)) {
+        const std::size_t end = text.find(';', at);
+        if (end == std::string_view::npos || !isReference(text.substr(at + 1, end - at - 1)))
+            return false;
+    }
+    return true;
+}
+
+std::optional<std::pair<std::string, Value>> entryOf(const tinyxml2::XMLElement& element) {
+    const char* key = element.Attribute("key");
+    const char* written = element.Attribute("value");
+    if (!key || !written || !isText(key) || !isText(written))
+        return std::nullopt;
+    const std::optional<Value> value = parseValue(element.Name(), written);
+    return value ? std::optional(std::pair(std::string(key), *value)) : std::nullopt;
+}
+
+// Where the tag that opens at `start` ends, at its '>'; otherwise at the '<' or zero byte that comes first,
+// or at the end of the text.
+std::size_t tagEnd(std::string_view text, std::size_t start) {
+    char quote = 0;
+    std::size_t at = start + 1;
+    for (; at < text.size() && text[at] != '<' && text[at] != '\0'; ++at) {
+        if (quote != 0 && text[at] == quote)
+            quote = 0;
+        else if (quote == 0 && (text[at] == '"' || text[at] == '\''))
+            quote = text[at];
+        else if (quote == 0 && text[at] == '>')
+            break;
+    }
+    return at;
+}
+
+std::optional<std::pair<std::string, Value>> entryIn(std::string_view tag) {
+    if (!isUndamaged(tag))
+        return std::nullopt;
+    tinyxml2::XMLDocument document;
+    document.Parse(tag.data(), tag.size());
+    const tinyxml2::XMLElement* element = document.Error() ? nullptr : document.FirstChildElement();
+    return element ? entryOf(*element) : std::nullopt;
+}
+
+// What a cut, a tail of zeros or stray bytes have left whole: every entry that is a tag of its own, before
+// the damage and after it. What follows the end of the root is not the store's, whatever it looks like.
+void salvage(std::string_view text, Values& values) {
+    const std::string rootEnd = format("</%s>", kRoot);
+    for (std::size_t start = text.find('<'); start != std::string_view::npos;) {
+        const std::size_t end = tagEnd(text, start);
+        if (end < text.size() && text[end] == '>') {
+            const std::string_view tag = text.substr(start, end + 1 - start);
+            if (tag == rootEnd)
+                return;
+            if (auto entry = entryIn(tag))
+                values.insert_or_assign(std::move(entry->first), std::move(entry->second));
+        }
+        start = text.find('<', end);
+    }
+}
+
+// Takes every entry that is whole, and answers whether the file is sound. Damage that the parser would take
+// for part of a value goes to the salvage, which looks at each entry as it is written.
+bool read(std::string_view text, Values& values) {
+    tinyxml2::XMLDocument document;
+    if (isUndamaged(text))
+        document.Parse(text.data(), text.size());
+    const tinyxml2::XMLElement* root = document.Error() ? nullptr : document.RootElement();
+    if (!root || root->Name() != std::string_view(kRoot) || root->NextSiblingElement()) {
+        salvage(text, values);
+        return false;
+    }
+    bool intact = true;
+    for (auto* element = root->FirstChildElement(); element; element = element->NextSiblingElement()) {
+        if (auto entry = entryOf(*element))
+            values.insert_or_assign(std::move(entry->first), std::move(entry->second));
+        else
+            intact = false;
+    }
+    return intact;
 }
 
 } // namespace
@@ -125,35 +232,23 @@ void KeyValueStore::save() {
     saves_.retry();
 }
 
-// A damaged entry loses only itself.
+// A damaged file loses only what the damage has reached, and is kept for whoever wants to look at it.
 void KeyValueStore::load() {
     const std::string text = files_.readText(filePath());
-    tinyxml2::XMLDocument document;
-    document.Parse(text.data(), text.size());
-    const tinyxml2::XMLElement* root = document.Error() ? nullptr : document.FirstChildElement(kRoot);
-    bool intact = root != nullptr;
-    for (auto* entry = root ? root->FirstChildElement() : nullptr; entry;
-         entry = entry->NextSiblingElement()) {
-        const char* key = entry->Attribute("key");
-        const char* written = entry->Attribute("value");
-        if (const auto value = key && written ? parseValue(entry->Name(), written) : std::nullopt)
-            values_.insert_or_assign(key, *value);
-        else
-            intact = false;
-    }
-    if (!intact) {
-        setFileAside();
-        changed_ = !values_.empty();
-    }
+    if (!read(text, values_))
+        setFileAside(text);
 }
 
-void KeyValueStore::setFileAside() {
-    const std::string firstChoice = filePath() + kSetAsideEnding;
+// By the commit that replaces it: a run that dies before then finds the damaged file again, and a folder that
+// takes no change now keeps it until it does.
+void KeyValueStore::setFileAside(std::string_view text) {
+    const std::string firstChoice = std::string(kFileName) + kSetAsideEnding;
     std::string aside = firstChoice;
-    for (int number = 2; files_.exists(aside); ++number)
+    for (int number = 2; files_.exists(files_.writableFolder() + aside); ++number)
         aside = firstChoice + std::to_string(number);
-    if (files_.rename(kFileName, aside))
-        logError("%s is unreadable; kept as %s", kFileName, aside.c_str());
+    logError("%s is unreadable; kept as %s", kFileName, (files_.writableFolder() + aside).c_str());
+    saves_.write(aside, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    changed_ = true;
 }
 
 KeyValueStore& store() {

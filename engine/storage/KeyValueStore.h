@@ -1,6 +1,7 @@
 // Settings and counters by key, kept in one XML file in the writable folder. A change costs nothing: it is
 // held in memory, and the stage writes the file once at the end of the frame, so the changes of one frame
-// are stored together or not at all. A file that cannot be understood is set aside, not overwritten.
+// are stored together or not at all. A damaged file is set aside, not overwritten, and every entry of it that
+// is still whole is kept: the damage loses only the entries that it has reached.
 #pragma once
 
 #include <map>
@@ -19,7 +20,7 @@ public:
     using Value = std::variant<bool, int, std::string>;
 
     static constexpr const char* kFileName = "preferences.xml";
-    // An unreadable file gets its name with this ending, and a number when there have been others.
+    // A damaged file is kept under its name with this ending, and a number when there have been others.
     static constexpr const char* kSetAsideEnding = ".unreadable";
 
     KeyValueStore();
@@ -51,7 +52,7 @@ private:
     template <class T>
     T valueOr(std::string_view key, T fallback) const;
     void load();
-    void setFileAside();
+    void setFileAside(std::string_view text);
 
     Files& files_;
     SaveFiles& saves_;

@@ -1,5 +1,6 @@
 #include "engine/storage/SaveFiles.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Instance.h"
 #include "engine/storage/Files.h"
 
@@ -43,14 +44,26 @@ void SaveFiles::remove(std::string_view name) {
 }
 
 void SaveFiles::commit() {
-    if (std::exchange(changed_, false))
+    if (std::exchange(changed_, false) || isRetryDue())
         retry();
 }
 
 // An unfinished journal still counts on the files that were prepared for it.
 void SaveFiles::retry() {
-    if (!held_.empty() && finishJournal() && (held_.size() == 1 ? commitAlone() : commitTogether()))
+    if (held_.empty())
+        return;
+    if (finishJournal() && (held_.size() == 1 ? commitAlone() : commitTogether())) {
         held_.clear();
+        failedAt_.reset();
+    } else {
+        failedAt_ = Clock::nowMillis();
+    }
+}
+
+// A clock that has been set back counts as having passed the time.
+bool SaveFiles::isRetryDue() const {
+    const std::int64_t now = Clock::nowMillis();
+    return failedAt_ && (now - *failedAt_ >= kRetryMillis || now < *failedAt_);
 }
 
 bool SaveFiles::commitAlone() const {

@@ -2,6 +2,8 @@
 #include "app/GameData.h"
 #include "bot/Bot.h"
 #include "bot/Games.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFiles.h"
 #include "game/GameLayerData.h"
 #include "jigsaw/Bot.h"
 #include "jigsaw/JigsawGameData.h"
@@ -124,6 +126,21 @@ protected:
         EXPECT_EQ(ActivityConfigMgr::getInstance()->getCurActivityLevel(), 2);
     }
 
+    // Without a change, a trip to the background or an exit to save it.
+    template <class Trouble, class Argument>
+    void expectSavedSoonAfterTheTroubleTo(Argument argument) {
+        const auto before = folder();
+        std::optional<Trouble> trouble(argument);
+        const int score = player.playToEnd(3).score;
+        ASSERT_EQ(folder(), before);
+        trouble.reset();
+        wait(SaveFiles::kRetryMillis / 1000.0 + 0.5);
+        EXPECT_NE(folder(), before);
+
+        restartAfterKill();
+        EXPECT_EQ(resumeClassic(), score);
+    }
+
     bot::Bot player{*this};
 };
 
@@ -134,6 +151,32 @@ TEST_F(BadFolderTest, OnAFullDiskTheGamePlaysOnAndTheOldFilesStay) {
 
 TEST_F(BadFolderTest, InAFolderThatTurnsReadOnlyTheGamePlaysOnAndTheOldFilesStay) {
     expectNothingLostTo<ReadOnlyFolder>(data.path());
+}
+
+TEST_F(BadFolderTest, WhatWasPlayedOnAFullDiskIsSavedSoonAfterThereIsRoom) {
+    expectSavedSoonAfterTheTroubleTo<FullDisk>(400);
+}
+
+TEST_F(BadFolderTest, WhatWasPlayedInAReadOnlyFolderIsSavedSoonAfterItTakesWritesAgain) {
+    expectSavedSoonAfterTheTroubleTo<ReadOnlyFolder>(data.path());
+}
+
+TEST_F(BadFolderTest, ADamagedFileInAReadOnlyFolderIsKeptAsideOnceTheFolderTakesWritesAgain) {
+    const std::string file = KeyValueStore::kFileName;
+    stop();
+    const std::string damaged = data.read(file) + "\x01junk";
+    data.write(file, damaged);
+    std::optional<ReadOnlyFolder> readOnly(data.path());
+    startThroughSplash();
+    EXPECT_EQ(data.read(file), damaged);
+    readOnly.reset();
+    wait(SaveFiles::kRetryMillis / 1000.0 + 0.5);
+
+    const std::string aside = file + KeyValueStore::kSetAsideEnding;
+    restartAfterKill();
+    EXPECT_EQ(data.read(aside), damaged);
+    EXPECT_FALSE(data.has(aside + "2")) << "the file that took its place is sound";
+    EXPECT_EQ(store().getInt("LuckySpin_last_day"), 99991231);
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {

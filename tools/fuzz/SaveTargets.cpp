@@ -7,6 +7,7 @@
 #include "bot/Boards.h"
 #include "bot/Games.h"
 #include "challenge/DailyChallengeMgr.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SaveFiles.h"
 #include "framework/helper/ByteReader.h"
@@ -14,6 +15,7 @@
 #include "home/LuckySpinMgr.h"
 #include "home/RateDataMgr.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace engine;
@@ -36,13 +38,117 @@ Inputs storeSeeds(Rig& rig) {
     return {files().readText(KeyValueStore::kFileName)};
 }
 
+const std::string kStoreFile = KeyValueStore::kFileName;
+const std::string kSetAside = kStoreFile + KeyValueStore::kSetAsideEnding;
+
 void readStore(Rig& rig, const std::string& input) {
     rig.newRun();
-    files().write(KeyValueStore::kFileName, input);
+    files().write(kStoreFile, input);
     const auto text = store().get("text");
+    require(files().readText(kStoreFile) == input, "until the next commit the file is as it was");
     store().setInt("coins", 5);
     rig.nextRun();
+    require(!files().exists(kSetAside) || files().readText(kSetAside) == input, "a file is kept aside whole");
     require(store().getInt("coins") == 5 && store().get("text") == text, "what is stored is read back");
+    require(!files().exists(kSetAside + "2"), "what the store writes is sound");
+}
+
+// --- The key-value file, damaged as a disk or a loss of power leaves it
+
+const std::pair<const char*, KeyValueStore::Value> kStoredEntries[] = {
+    {"best", 12800},
+    {"coins", -350},
+    {"day", std::string("2024,3,5&1|")},
+    {"empty", std::string()},
+    {"name", std::string("Hé <b> \"┃\"\n")},
+    {"shake", true},
+    {"tutorial", false},
+};
+
+enum class Damage {
+    Cut,
+    TailOfZeros,
+    BlockOfZeros,
+    BytesNotUtf8,
+    JunkAfterTheEnd,
+    JunkBetweenEntries,
+    Count
+};
+
+// A kind of damage, where it begins and how long it is, and the junk.
+Inputs damagedStoreSeeds(Rig&) {
+    Inputs seeds;
+    for (int kind = 0; kind < static_cast<int>(Damage::Count); ++kind)
+        seeds.push_back(std::string{static_cast<char>(kind), '\x70', 0, '\x12', 0} +
+                        "<int key=\"coins\" value=\"7\"/>\xff");
+    return seeds;
+}
+
+struct DamagedFile {
+    std::string text;
+    // Of the sound file, the bytes that the damage has reached.
+    std::size_t from = 0, to = 0;
+};
+
+DamagedFile damaged(const std::string& sound, const std::string& input) {
+    const Bytes bytes = bytesOf(input);
+    ByteReader reader(bytes);
+    const auto kind =
+        static_cast<Damage>(static_cast<std::uint8_t>(reader.int8()) % static_cast<int>(Damage::Count));
+    const std::size_t at = static_cast<std::uint16_t>(reader.int16()) % (sound.size() + 1);
+    const std::size_t length = static_cast<std::uint16_t>(reader.int16()) % (sound.size() + 1 - at);
+    const ByteView junkBytes = reader.take(reader.remaining());
+    std::string junk(junkBytes.begin(), junkBytes.end());
+    const std::string before = sound.substr(0, at);
+    switch (kind) {
+    case Damage::Cut: return {before, at, sound.size()};
+    case Damage::TailOfZeros: return {before + std::string(sound.size() - at, '\0'), at, sound.size()};
+    case Damage::BlockOfZeros:
+        return {before + std::string(length, '\0') + sound.substr(at + length), at, at + length};
+    case Damage::BytesNotUtf8: {
+        std::string stray(length, '\xff');
+        for (std::size_t i = 0; i < length && !junk.empty(); ++i)
+            stray[i] = static_cast<char>(0xf8 | junk[i % junk.size()]);
+        return {before + stray + sound.substr(at + length), at, at + length};
+    }
+    case Damage::JunkAfterTheEnd: return {sound + junk, sound.size(), sound.size()};
+    default: {
+        // Junk that begins no tag, where it cuts no entry.
+        std::ranges::replace(junk, '<', '?');
+        const std::size_t line = std::min(sound.find('\n', at), sound.size() - 1) + 1;
+        return {sound.substr(0, line) + junk + sound.substr(line), line, line};
+    }
+    }
+}
+
+void readDamagedStore(Rig& rig, const std::string& input) {
+    rig.newRun();
+    for (const auto& [key, value] : kStoredEntries)
+        store().set(key, value);
+    rig.nextRun();
+    const std::string sound = files().readText(kStoreFile);
+    const DamagedFile file = damaged(sound, input);
+    files().write(kStoreFile, file.text);
+
+    std::vector<std::optional<KeyValueStore::Value>> kept;
+    bool lost = false;
+    for (const auto& [key, value] : kStoredEntries) {
+        const std::size_t middle = sound.find(format("key=\"%s\"", key));
+        const bool reached = sound.find('>', middle) >= file.from && sound.rfind('<', middle) < file.to;
+        kept.push_back(store().get(key));
+        lost |= !kept.back();
+        require(!kept.back() || *kept.back() == value, "a damaged entry is never read as another value");
+        require(reached || kept.back() == value, "an entry that the damage has not reached is kept");
+    }
+    require(files().readText(kStoreFile) == file.text, "until the next commit the file is as it was");
+
+    rig.nextRun();
+    const bool keptAside = files().exists(kSetAside);
+    require(keptAside ? files().readText(kSetAside) == file.text : !lost,
+            "a damaged file is kept aside whole");
+    for (std::size_t i = 0; i < std::size(kStoredEntries); ++i)
+        require(store().get(kStoredEntries[i].first) == kept[i], "what was kept is written back");
+    require(!files().exists(kSetAside + "2"), "what the store writes is sound");
 }
 
 void readJournal(Rig& rig, const std::string& input) {
@@ -210,6 +316,7 @@ void readEventSave(Rig& rig, const std::string& input) {
 std::vector<Target> saveTargets() {
     return {
         {"store", storeSeeds, readStore},
+        {"damaged-store", damagedStoreSeeds, readDamagedStore},
         {"journal",
          [](Rig&) {
              return Inputs{"+board\n-level\n", "-../outside\n"};

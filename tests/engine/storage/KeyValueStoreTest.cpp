@@ -4,6 +4,7 @@
 #include "support/StorageTest.h"
 
 #include <climits>
+#include <map>
 
 using namespace engine;
 
@@ -65,20 +66,115 @@ TEST_F(KeyValueStoreTest, NothingComesBackAfterAClear) {
 }
 
 TEST_F(KeyValueStoreTest, EveryUnreadableFileIsKeptAside) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"<preferences><int key=\"coins\" value=\"5\"/><int ke", kSetAside},
-        {std::string("\0\xff\x01", 3), kSetAside + "2"},
-        {"<other/>", kSetAside + "3"},
-    };
-    for (const auto& [content, keptAs] : cases) {
+    const std::string cases[] = {"", std::string("\0\xff\x01", 3), "<other/>"};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
         restart();
-        data.write(kFile, content);
+        data.write(kFile, cases[i]);
         EXPECT_EQ(store().getInt("coins", -1), -1);
         store().setInt("coins", 9);
         store().flush();
-        EXPECT_EQ(data.read(keptAs), content);
+        const std::string keptAs = kSetAside + (i == 0 ? "" : std::to_string(i + 1));
+        EXPECT_EQ(data.read(keptAs), cases[i]);
         EXPECT_TRUE(log.has(keptAs));
     }
+}
+
+// A file as the store writes it, with values of every type and characters that are escaped, to be damaged.
+class DamagedFileTest : public KeyValueStoreTest {
+protected:
+    using Values = std::map<std::string, KeyValueStore::Value>;
+
+    DamagedFileTest() {
+        for (const auto& [key, value] : kValues)
+            store().set(key, value);
+        store().flush();
+        sound = data.read(kFile);
+        restart();
+    }
+
+    // Where the entry of the key begins, and where it ends.
+    std::pair<std::size_t, std::size_t> entry(const std::string& key) const {
+        const std::size_t middle = sound.find("\"" + key + "\"");
+        return {sound.rfind('<', middle), sound.find('>', middle) + 1};
+    }
+
+    static Values without(std::initializer_list<std::string> lost) {
+        Values values = kValues;
+        for (const std::string& key : lost)
+            values.erase(key);
+        return values;
+    }
+
+    static Values found() {
+        Values values;
+        for (const auto& [key, value] : kValues)
+            if (const auto stored = store().get(key))
+                values.emplace(key, *stored);
+        return values;
+    }
+
+    inline static const Values kValues = {
+        {"best", 12800},    {"coins", 350},  {"name", std::string("Hé <&> ┃\n")},
+        {"rotate_num", -1}, {"shake", true}, {"tutorial", false},
+    };
+    std::string sound;
+};
+
+TEST_F(DamagedFileTest, EveryEntryThatTheDamageHasNotReachedIsKept) {
+    const auto [coins, afterCoins] = entry("coins");
+    const auto [name, afterName] = entry("name");
+    const std::string zeros(afterCoins - coins, '\0');
+    const std::string lostBlock = sound.substr(0, coins) + zeros + sound.substr(afterCoins);
+    std::string strayByte = sound;
+    strayByte[afterName - 5] = '\xff';
+    std::string strayReference = sound, cutReference = sound;
+    strayReference.replace(sound.find(';', name), 1, "\xf8\xfe\xff");
+    cutReference[sound.find(';', name)] = ' ';
+    const std::string stale = "<int key=\"coins\" value=\"1\"/><int key=\"gone\" value=\"1\"/>";
+
+    const struct {
+        const char* damage;
+        std::string file;
+        Values kept;
+    } cases[] = {
+        {"cut in the middle of an entry", sound.substr(0, coins + 12),
+         without({"coins", "name", "rotate_num", "shake", "tutorial"})},
+        {"cut after an entry", sound.substr(0, afterCoins),
+         without({"name", "rotate_num", "shake", "tutorial"})},
+        {"junk after the end", sound + "\x01junk" + stale, kValues},
+        {"zeros after the end", sound + std::string(4096, '\0'), kValues},
+        {"a tail of zeros", sound.substr(0, coins + 7) + std::string(sound.size() - coins - 7, '\0'),
+         without({"coins", "name", "rotate_num", "shake", "tutorial"})},
+        {"a block of zeros", lostBlock, without({"coins"})},
+        {"a byte that is not UTF-8", strayByte, without({"name"})},
+        {"bytes that are not UTF-8 in a character reference", strayReference, without({"name"})},
+        {"a character reference without its end", cutReference, without({"name"})},
+        {"junk between entries",
+         sound.substr(0, afterCoins) + "\xfe\xff<junk \" >" + sound.substr(afterCoins), kValues},
+        {"no beginning", sound.substr(coins + 3), without({"best", "coins"})},
+    };
+    for (const auto& [damage, file, kept] : cases) {
+        SCOPED_TRACE(damage);
+        data.write(kFile, file);
+        restart();
+        EXPECT_EQ(found(), kept);
+        EXPECT_FALSE(store().contains("gone"));
+        EXPECT_EQ(data.read(kFile), file) << "a run that dies now leaves the file to be read again";
+
+        store().flush();
+        EXPECT_EQ(data.read(kSetAside), file);
+        restart();
+        EXPECT_EQ(found(), kept) << "the values that were kept are written as a sound file";
+        EXPECT_FALSE(data.has(kSetAside + "2"));
+        data.remove(kSetAside);
+    }
+}
+
+TEST_F(DamagedFileTest, ASoundFileIsReadAsItIsAndLeftAlone) {
+    EXPECT_EQ(found(), kValues);
+    store().flush();
+    EXPECT_EQ(data.read(kFile), sound);
+    EXPECT_FALSE(data.has(kSetAside));
 }
 
 TEST_F(KeyValueStoreTest, ADamagedEntryLosesOnlyItself) {

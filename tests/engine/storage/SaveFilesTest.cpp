@@ -1,4 +1,5 @@
 #include "engine/storage/SaveFiles.h"
+#include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/StorageTest.h"
@@ -54,6 +55,30 @@ TEST_F(SaveFilesTest, ACommitThatWasCutShortIsFinishedByTheNextRun) {
     files().removeFolder("preferences.xml");
     EXPECT_EQ(afterKill(), "2b") << "a later commit must leave the prepared files alone";
     EXPECT_FALSE(data.has(SaveFiles::kJournalName));
+}
+
+TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
+    struct VirtualClock {
+        VirtualClock() { Clock::makeVirtual(0); }
+        ~VirtualClock() { Clock::makeReal(); }
+    } clock;
+    const auto endFrames = [](double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.1) {
+            Clock::advance(0.1);
+            store().flush();
+        }
+    };
+    files().createFolder("preferences.xml.new.tmp");
+    makeAMove();
+    const std::size_t failures = log.errors().size();
+    ASSERT_GT(failures, 0u);
+
+    files().removeFolder("preferences.xml.new.tmp");
+    endFrames(SaveFiles::kRetryMillis / 1000.0 - 0.2);
+    EXPECT_EQ(log.errors().size(), failures) << "no try in every frame";
+    EXPECT_EQ(data.read("board"), "a");
+    endFrames(0.3);
+    EXPECT_EQ(afterKill(), "2b");
 }
 
 TEST_F(SaveFilesTest, AJournalReachesNothingOutsideTheFolder) {
