@@ -36,7 +36,7 @@ private:
 // starts from zero. The store keeps it until the count is next written.
 class PersistedCount : public Persisted<int> {
 public:
-    // A count that stores `marker`, a value below zero, to tell that it is done with reads it as it stands.
+    // `marker`, a value below zero that the owner stores once it has done counting, is read as it stands.
     explicit PersistedCount(const char* key, std::optional<int> marker = std::nullopt)
         : Persisted<int>(key), marker_(marker) {}
 
