@@ -13,6 +13,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/Audio.h"
+#include "framework/helper/Persisted.h"
 #include "game/pieces/CellInfo.h"
 #include "game/pieces/CellTypeMgr.h"
 #include "home/LuckySpinMgr.h"
@@ -72,7 +73,7 @@ void reportOpening() {
 }
 
 int takeCounter(const char* key) {
-    const int count = store().getInt(key);
+    const int count = storedCounter(key);
     store().setInt(key, 0);
     return count;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/helper/Numbers.h"
+#include "framework/helper/Persisted.h"
 #include "myad/PlatformDelegate.h"
 
 #include <utility>
@@ -56,7 +57,7 @@ LuckySpinMgr::LuckySpinMgr()
 
 void LuckySpinMgr::initialize() {
     lastFreeDay_ = store().getInt(KEY_SPIN_LAST_DAY);
-    dailyCount_ = store().getInt(KEY_SPIN_DAILY_NUM);
+    dailyCount_ = storedCounter(KEY_SPIN_DAILY_NUM);
     if (dailyCount_ == 0 || lastFreeDay_ == 0 || store().getBool(KEY_SPIN_DO_EVENT, true) ||
         today() <= lastFreeDay_)
         return;

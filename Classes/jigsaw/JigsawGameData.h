@@ -92,7 +92,8 @@ private:
     Persisted<int> lockLevel_{"jigsaw_lock_lv"};
     // When the next level falls due, in seconds since the epoch; 0 or less while no timer runs.
     Persisted<int> lockTime_{"jigsaw_lock_time"};
-    Persisted<int> tipsItems_{"jigsaw_tips_item"};
+    // Free hints; below zero in the store, none.
+    PersistedCount tipsItems_{"jigsaw_tips_item"};
     std::array<Persisted<bool>, 3> toturialDue_{Persisted<bool>("jigsaw_toturial_lv1"),
                                                 Persisted<bool>("jigsaw_toturial_lv2"),
                                                 Persisted<bool>("jigsaw_toturial_lv3")};

@@ -53,8 +53,12 @@ Action* coinFlight(int turn, Vec2 start, Vec2 end) {
 
 } // namespace
 
+// The coins are paid in the frame that records the level, so that the two are committed together: they fly
+// in well over a second later, and a death in between would lose them.
 JigsawGameOver::JigsawGameOver() {
     JigsawGameData::getInstance()->changeNextLevel();
+    sendEvent(format("%scoinCount_%d", kEventPrefix, kReward));
+    GameShopData::getInstance()->addCoinNumber(kReward);
 }
 
 void JigsawGameOver::initView() {
@@ -96,7 +100,7 @@ void JigsawGameOver::frameBoard() {
 
 void JigsawGameOver::onFrameEventCallFunc(const FrameEvent& frame) {
     if (frame.name == "addcoin")
-        doFlyCoinAnim(viewNode("center/icon_gold"), kFlyingCoins, kReward);
+        doFlyCoinAnim(viewNode("center/icon_gold"), kFlyingCoins);
 }
 
 void JigsawGameOver::onAnimEnded() {
@@ -118,11 +122,9 @@ void JigsawGameOver::updateProgress() {
     progress_->getChildByTag(JigsawChapterBar::kFirstMarkTag + place)->run(sequence(wait(0.5f), show()));
 }
 
-void JigsawGameOver::doFlyCoinAnim(const Node* icon, int count, int coins) {
+void JigsawGameOver::doFlyCoinAnim(const Node* icon, int count) {
     if (!icon)
         return;
-    sendEvent(format("%scoinCount_%d", kEventPrefix, coins));
-    GameShopData::getInstance()->addCoinNumber(coins);
     AssetsMgr::getInstance()->playEffect(Sound::Coins);
 
     const Vec2 start = toLocal(icon->worldPosition());

@@ -1,6 +1,7 @@
 // The result of a jigsaw level, laid over the level screen, whose board, chapter bar and coin box it takes
-// over. Creating it moves the player on to the next level; its animation pays the coins, and ends the level
-// screen's block on touches.
+// over. Creating it moves the player on to the next level and pays the level's coins, so that neither is
+// committed without the other; its animation flies them into the coin box, which counts up from the balance
+// before, and ends the level screen's block on touches.
 #pragma once
 
 #include "framework/ui/BasicLayer.h"
@@ -38,7 +39,8 @@ private:
     void frameBoard();
     void updateProgress();
 
-    void doFlyCoinAnim(const Node* icon, int count, int coins);
+    // The coins were paid already.
+    void doFlyCoinAnim(const Node* icon, int count);
     void updateUserCoin(float duration);
 
     // `act`, amid the button's analytics events.

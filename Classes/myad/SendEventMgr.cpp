@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kDone = -1;
 constexpr int kPlayTimeMilestone = 4500;
 constexpr char kTicker[] = "updateTime";
 constexpr float kTickInterval = 10;
@@ -27,14 +26,14 @@ void send(const std::string& token) {
 }
 
 void countGame(Persisted<int>& counter, Milestone first, Milestone last) {
-    if (counter.get() == kDone)
+    if (counter.get() == SendEventMgr::kDone)
         return;
     counter.add(1);
     if (counter.get() == first.count) {
         send(first.token);
     } else if (counter.get() == last.count) {
         send(last.token);
-        counter.set(kDone);
+        counter.set(SendEventMgr::kDone);
     }
 }
 

@@ -1,11 +1,14 @@
 // Five milestones of play, each reported to the attribution service once per installation. A counter that
-// has passed its last milestone stays at -1.
+// has passed its last milestone stays at -1; one that holds less counts from zero.
 #pragma once
 
 #include "framework/helper/Persisted.h"
 
 class SendEventMgr {
 public:
+    // What a counter holds once its last milestone is passed.
+    static constexpr int kDone = -1;
+
     static SendEventMgr* getInstance();
     ~SendEventMgr();
 
@@ -45,7 +48,8 @@ public:
 
 private:
     Persisted<int> firstOpen_{"key_5075_first_open"};
-    Persisted<int> playTime_{"key_5075_play_time"};
-    Persisted<int> clgFinish_{"key_5075_clg_finish"};
-    Persisted<int> gameFinish_{"key_5075_game_finish"};
+    // Seconds played.
+    PersistedCount playTime_{"key_5075_play_time", kDone};
+    PersistedCount clgFinish_{"key_5075_clg_finish", kDone};
+    PersistedCount gameFinish_{"key_5075_game_finish", kDone};
 };

@@ -79,6 +79,7 @@ TEST_F(StartUpTest, OnlyANewPlayersFirstOpeningIsReportedAsSuch) {
 TEST_F(StartUpTest, ThePowerCountersAreReportedAndClearedOnceADay) {
     put("toturialGuided", true);
     put("today_rotate_get_count", 4);
+    put("today_refresh_get_count", -3);
     put("today_bomb_get_count", 1);
     setDate(2028, 12, 31);
     start();

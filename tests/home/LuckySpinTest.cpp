@@ -110,6 +110,8 @@ TEST_F(LuckySpinTest, ACrashAfterThePrizeIsPaidDoesNotBringTheFreeSpinBack) {
 }
 
 TEST_F(LuckySpinTest, QuittingWhileItTurnsKeepsThePrizeOfTheVideo) {
+    // A count below zero is none.
+    put("LuckySpin_dailyCount", -4);
     startQuietly();
     open("spin_btn");
     spinForVideo();

@@ -190,6 +190,20 @@ TEST_F(JigsawPlay, HintsCostItemsThenCoinsAndThenOfferTheCoinGift) {
     EXPECT_TRUE(isShown("WatchAdmobLayer"));
 }
 
+TEST_F(JigsawPlay, AHintCountBelowZeroIsNone) {
+    put("jigsaw_tips_item", -5);
+    put("userCoin", 99);
+    openDrawn(kLongTray);
+    EXPECT_EQ(hintButtonTexts(), Texts{"50"});
+    hint();
+    EXPECT_EQ(stored("userCoin"), 49) << "the hint is paid for";
+    EXPECT_EQ(onBoard(), Ids{1});
+    hint();
+    EXPECT_TRUE(isShown("WatchAdmobLayer"));
+    EXPECT_EQ(onBoard(), Ids{1});
+    EXPECT_EQ(stored("jigsaw_tips_item"), -5) << "nothing was written";
+}
+
 TEST_F(JigsawPlay, AHintTakesAFreeHomeOfItsOwnShapeAndClearsIt) {
     put("jigsaw_tips_item", 9);
     // Standing and lying dominoes have the same shape bits.

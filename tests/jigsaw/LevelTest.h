@@ -31,6 +31,17 @@ protected:
         wait(1.1);
     }
 
+    // What the hint button shows: the count of free hints, or the price in coins.
+    Texts hintButtonTexts() const {
+        const engine::Node* button = find("tips");
+        Texts shown;
+        for (const drive::NodeInfo& info : tree())
+            for (const engine::Node* node = info.node; node && !info.text.empty(); node = node->parent())
+                if (node == button)
+                    shown.push_back(info.text);
+        return shown;
+    }
+
     int stored(std::string_view key) const { return std::get<int>(get(key).value()); }
 
     jigsaw::Bot player{*this};

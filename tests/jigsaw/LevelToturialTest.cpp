@@ -45,15 +45,24 @@ TEST_F(JigsawToturial, TheSecondLevelUnlocksHintsAndGivesThemAway) {
     EXPECT_EQ(missing(), Texts{});
 }
 
-TEST_F(JigsawToturial, TheThirdLevelGrantsThreeHintsOnce) {
-    player.open(3);
-    waitFor("item", 3);
-    tap("resume");
-    wait(0.8);
-    hint();
-    EXPECT_EQ(stored("jigsaw_tips_item"), 2);
-    player.open(3);
-    EXPECT_EQ(stored("jigsaw_tips_item"), 2);
+// To none, when the count stands below zero.
+TEST_F(JigsawToturial, TheThirdLevelAddsThreeHintsOnce) {
+    for (const int before : {0, -5}) {
+        SCOPED_TRACE(before);
+        put("jigsaw_tips_item", before);
+        put("jigsaw_toturial_lv3", true);
+        player.open(3);
+        waitFor("item", 3);
+        EXPECT_EQ(hintButtonTexts(), Texts{"3"});
+        tap("resume");
+        wait(0.8);
+        hint();
+        EXPECT_EQ(stored("jigsaw_tips_item"), 2);
+        EXPECT_EQ(hintButtonTexts(), Texts{"2"});
+        player.open(3);
+        EXPECT_EQ(stored("jigsaw_tips_item"), 2);
+        stop();
+    }
 }
 
 } // namespace

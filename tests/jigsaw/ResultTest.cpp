@@ -18,13 +18,13 @@ TEST_F(JigsawResult, PaysOnceAdvancesTheChapterAndTakesTouchesWhenItsAnimationIs
     player.solve();
     waitFor("JigsawGameOver");
     EXPECT_EQ(stored("JigsawRecordLevel"), 6);
-    EXPECT_EQ(stored("userCoin"), 100);
+    EXPECT_EQ(stored("userCoin"), 105) << "paid with the record";
+    EXPECT_EQ(countEvents("jigsawScene_SM_coinCount_5"), 1);
     EXPECT_FALSE(showsMark(1));
 
     wait(1.4);
     tap("btn_continue");
-    EXPECT_EQ(stored("userCoin"), 105);
-    EXPECT_EQ(textOf("text"), "100");
+    EXPECT_EQ(textOf("text"), "100") << "the coins are counted in once they have flown";
     wait(4);
     EXPECT_EQ(textOf("text"), "105");
     EXPECT_EQ(countEvents("jigsawScene_SM_coinCount_5"), 1);
@@ -39,6 +39,29 @@ TEST_F(JigsawResult, PaysOnceAdvancesTheChapterAndTakesTouchesWhenItsAnimationIs
     EXPECT_EQ(currentScreen(), eSceneType::JigsawGame) << "without the loading view";
     EXPECT_EQ(enteredLevel(), 6);
     EXPECT_EQ(missing(), Texts{});
+}
+
+// The level is recorded a second after its last piece is dropped, and the coins fly in a second after that.
+TEST_F(JigsawResult, ALevelIsNeverRecordedWithoutItsCoins) {
+    const struct {
+        bool shown;
+        double killedAfter;
+        int record;
+    } cases[] = {{false, 0, 5}, {true, 0, 6}, {true, 0.8, 6}, {true, 3, 6}};
+    for (const auto& [shown, killedAfter, record] : cases) {
+        SCOPED_TRACE(format("killed %g s after the %s", killedAfter, shown ? "result shows" : "last piece"));
+        put("JigsawRecordLevel", 5);
+        put("userCoin", 100);
+        player.open(5);
+        player.solve();
+        if (shown)
+            waitFor("JigsawGameOver");
+        wait(killedAfter);
+        restartAfterKill();
+        EXPECT_EQ(stored("JigsawRecordLevel"), record);
+        EXPECT_EQ(stored("userCoin"), record == 6 ? 105 : 100);
+        stop();
+    }
 }
 
 TEST_F(JigsawResult, AReplayAndAChaptersLastLevelPayButLeaveTheBar) {

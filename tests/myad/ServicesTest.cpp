@@ -50,9 +50,11 @@ TEST_F(ServicesTest, GameServiceCallbacksStayUntilTheyAreReplaced) {
     EXPECT_EQ(countCalls("connectForcely"), 1);
 }
 
+constexpr char kTokens[] = R"({"attributionTokens": {"playTime": "time", "thirdGame": "game3",
+    "fifthGame": "game5", "secondChallenge": "chal2", "fourthChallenge": "chal4"}})";
+
 TEST_F(ServicesTest, EachMilestoneIsSentOncePerInstallation) {
-    data.write("config/settings.json", R"({"attributionTokens": {"playTime": "time", "thirdGame": "game3",
-        "fifthGame": "game5", "secondChallenge": "chal2", "fourthChallenge": "chal4"}})");
+    data.write("config/settings.json", kTokens);
     put("key_5075_play_time", 4470);
     const auto play = [this](int games, double seconds) {
         startBare();
@@ -70,6 +72,24 @@ TEST_F(ServicesTest, EachMilestoneIsSentOncePerInstallation) {
     EXPECT_EQ(play(6, 11), Texts{});
     for (const char* key : {"key_5075_play_time", "key_5075_clg_finish", "key_5075_game_finish"})
         EXPECT_EQ(std::get<int>(*get(key)), -1) << key;
+}
+
+// Below the mark of a counter that is done, a count is none.
+TEST_F(ServicesTest, ACounterBelowZeroCountsFromNone) {
+    data.write("config/settings.json", kTokens);
+    put("key_5075_play_time", -100);
+    put("key_5075_game_finish", -5);
+    put("key_5075_clg_finish", -1);
+    startBare();
+    for (int game = 0; game < 3; ++game) {
+        SendEventMgr::getInstance()->addPlayGameCount();
+        SendEventMgr::getInstance()->addPlayChallengeCount();
+    }
+    wait(11);
+    EXPECT_EQ(argumentsTo("doEventAdjust"), Texts{"game3"});
+    EXPECT_EQ(std::get<int>(*get("key_5075_play_time")), 10);
+    EXPECT_EQ(std::get<int>(*get("key_5075_game_finish")), 3);
+    EXPECT_EQ(std::get<int>(*get("key_5075_clg_finish")), -1);
 }
 
 } // namespace

@@ -150,13 +150,25 @@ void playEventLevel(Visitor& v) {
     v.driver.wait(2);
 }
 
+// The last piece to be taken home solves the level.
+void solveJigsaw(jigsaw::Bot& player) {
+    const std::vector<int> away = player.awayFromHome();
+    for (const int id : away) {
+        if (id == away.back())
+            pass("solve");
+        player.place(id);
+    }
+}
+
 void playJigsaw(Visitor& v) {
     jigsaw::Bot player(v.driver);
     for (int level = 0; level < 2; ++level) {
+        if (level > 0)
+            pass("next");
         player.open(JigsawGameData::getInstance()->getRecordLevel());
         v.tap("tips");
         v.driver.wait(1);
-        player.solve();
+        solveJigsaw(player);
         v.waitFor("JigsawGameOver");
         v.driver.wait(3);
     }

@@ -38,18 +38,23 @@ std::string mismatch(const std::string& found, const std::string& before, const 
     return "\n  found  " + found + "\n  before " + before + "\n  after  " + after;
 }
 
-// Of what progressFound tells: the coins, with those owed, and the classic games that have ended.
+// Of what progressFound tells: the coins, with those owed, and the results that have been counted: classic
+// games that have ended and jigsaw levels that have been recorded as solved.
 struct Tally {
     int coins = 0;
     int games = 0;
+    int jigsawLevel = 0;
+
+    int results() const { return games + jigsawLevel; }
 };
 
 Tally tallyOf(const std::string& progress) {
-    int coins = 0, owed = 0, games = 0;
-    if (std::sscanf(progress.c_str(), "coins %d+%d powers %*d/%*d/%*d best %*d games %d", &coins, &owed,
-                    &games) != 3)
+    int coins = 0, owed = 0, games = 0, jigsawLevel = 0;
+    if (std::sscanf(progress.c_str(),
+                    "coins %d+%d powers %*d/%*d/%*d best %*d games %d days %*d cups %*d event %*d jigsaw %d",
+                    &coins, &owed, &games, &jigsawLevel) != 4)
         throw std::runtime_error("progress that cannot be read: " + progress);
-    return {coins + owed, games};
+    return {coins + owed, games, jigsawLevel};
 }
 
 } // namespace
@@ -183,7 +188,7 @@ Trial::Verdict Trial::judge(const State& found, int frame) const {
     const State& after = states_[std::min<std::size_t>(frame + 1, states_.size() - 1)];
     Verdict verdict{mismatch(found.files, before.files, after.files) +
                     mismatch(found.progress, before.progress, after.progress)};
-    verdict.fault += lostResult(found.progress);
+    verdict.fault += lostResult(found.progress, frame);
     verdict.comparedGame = found.game != kNoGame;
     if (verdict.comparedGame)
         verdict.fault +=
@@ -192,19 +197,30 @@ Trial::Verdict Trial::judge(const State& found, int frame) const {
 }
 
 // The count and the coins of a result must be one commit, or the coins be owed, so that whatever the
-// moment of death the coins come with the count. The script goes on as the result left it, so the game's
-// coins are those of the last frame that counts it.
-std::string Trial::lostResult(const std::string& progress) const {
+// moment of death the coins come with the count. A result's coins are those that the script holds once it is
+// done with the result: as it passes its next moment, or at its end. A death after that moment is left to the
+// comparison with the frames around it, since the script may have spent coins since.
+std::string Trial::lostResult(const std::string& progress, int frame) const {
     const Tally found = tallyOf(progress);
-    if (found.games <= tallyOf(states_.front().progress).games)
+    const Tally start = tallyOf(states_.front().progress);
+    if (found.results() <= start.results())
         return {};
-    const auto counted = std::ranges::find_if(states_.rbegin(), states_.rend(), [&](const State& state) {
-        return tallyOf(state.progress).games == found.games;
-    });
-    if (counted == states_.rend() || tallyOf(counted->progress).coins == found.coins)
+    const auto counted = std::ranges::find_if(
+        states_, [&](const State& state) { return tallyOf(state.progress).results() == found.results(); });
+    if (counted == states_.end())
         return {};
-    return format("\n  game %d is counted with %d coins, but the script had %d", found.games, found.coins,
-                  tallyOf(counted->progress).coins);
+    const auto onward =
+        std::find_if(counted + 1, states_.end(), [](const State& state) { return !state.moment.empty(); });
+    if (frame >= onward - states_.begin())
+        return {};
+    const Tally settled = tallyOf(std::prev(onward)->progress);
+    if (settled.coins == found.coins)
+        return {};
+    // The record is the level after the one solved.
+    const std::string result = found.jigsawLevel > start.jigsawLevel
+                                   ? format("jigsaw level %d is recorded as solved", found.jigsawLevel - 1)
+                                   : format("game %d is counted", found.games);
+    return format("\n  %s with %d coins, but the script had %d", result.c_str(), found.coins, settled.coins);
 }
 
 std::string Trial::gameAtRest(int frame, int step) const {

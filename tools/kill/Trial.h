@@ -54,8 +54,9 @@ private:
     void playToDeath();
     void restart(drive::Driver& driver) const;
     Verdict judge(const State& found, int frame) const;
-    // A game that the found progress counts must have brought the coins that it brought in the script.
-    std::string lostResult(const std::string& progress) const;
+    // A result that the found progress counts, a classic game or a jigsaw level, must have brought the coins
+    // that it brought in the script.
+    std::string lostResult(const std::string& progress, int frame) const;
     void aim(const Aim& aim);
     // The game as it was last at rest, or is next, going from that frame by `step`.
     std::string gameAtRest(int frame, int step) const;

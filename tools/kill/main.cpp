@@ -16,7 +16,8 @@ constexpr char kUsage[] =
   --mode NAME    only classic, challenge, event or jigsaw
   --seed N       of the first game; 1 by default
   --after MOMENT kills only in the S seconds (1 by default) after a moment that the script passes:
-                 decline (classic: the revive is declined)
+                 decline (classic: the revive is declined), solve (jigsaw: the last piece
+                 of the first level is dropped), next (jigsaw: on to the second level)
 )";
 
 constexpr int kKillsPerGame = 25;

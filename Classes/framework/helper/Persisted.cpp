@@ -31,10 +31,15 @@ template class Persisted<int>;
 template class Persisted<bool>;
 
 int PersistedCount::read(int fallback) {
-    value_ = std::max(Persisted<int>::read(fallback), 0);
+    const int stored = Persisted<int>::read(fallback);
+    value_ = stored == marker_ ? stored : std::max(stored, 0);
     return value_;
 }
 
 void addToStoredCounter(const char* key, int amount) {
-    store().setInt(key, saturatingAdd(store().getInt(key), amount));
+    store().setInt(key, saturatingAdd(storedCounter(key), amount));
+}
+
+int storedCounter(const char* key) {
+    return std::max(store().getInt(key), 0);
 }

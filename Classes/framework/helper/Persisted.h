@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 
 template <typename T>
 class Persisted {
@@ -35,10 +36,17 @@ private:
 // starts from zero. The store keeps it until the count is next written.
 class PersistedCount : public Persisted<int> {
 public:
-    using Persisted<int>::Persisted;
+    // `marker`, a value below zero that the owner stores once it has done counting, is read as it stands.
+    explicit PersistedCount(const char* key, std::optional<int> marker = std::nullopt)
+        : Persisted<int>(key), marker_(marker) {}
 
     int read(int fallback);
+
+private:
+    std::optional<int> marker_;
 };
 
-// Raises a counter that lives in the store alone.
+// Raises a counter that lives in the store alone, from zero when it holds less.
 void addToStoredCounter(const char* key, int amount);
+// What such a counter holds, zero when it holds less.
+int storedCounter(const char* key);

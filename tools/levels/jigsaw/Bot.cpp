@@ -50,10 +50,17 @@ void Bot::open(int level) {
 }
 
 void Bot::solve() {
+    for (const int id : awayFromHome())
+        place(id);
+}
+
+std::vector<int> Bot::awayFromHome() const {
+    std::vector<int> ids;
     const std::vector<JigsawCell*> all = pieces();
     for (const JigsawCell* cell : std::views::reverse(all))
         if (!cell->isLocked() && !(cell->getIsPlace() && cell->getPlacePos() == cell->getOriginalPos()))
-            place(cell->getCellId());
+            ids.push_back(cell->getCellId());
+    return ids;
 }
 
 bool Bot::isSolved() const {

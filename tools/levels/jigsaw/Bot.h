@@ -25,6 +25,8 @@ public:
     void open(int level);
     // Takes the pieces home, the last first, so that a long tray has to be scrolled.
     void solve();
+    // The pieces that `solve` takes home, in its order.
+    std::vector<int> awayFromHome() const;
     bool isSolved() const;
 
     // From the tray or from the board, to its home or to any place. They return when all has come to rest.
