@@ -65,14 +65,14 @@ int findObstacle(const std::string& staged, const std::string& folder) {
 // Renaming a file is whole or nothing, so the move can be taken up again wherever it stopped.
 bool moveIn(const std::string& whole, const std::string& folder) {
     std::error_code error;
-    fs::create_directories(folder, error);
-    for (const fs::path& name : error ? std::vector<fs::path>() : contentsOf(whole, error)) {
-        if (isFolder(whole / name))
-            fs::create_directories(folder / name, error);
+    const std::vector<fs::path> names = contentsOf(whole, error);
+    if (!error)
+        fs::create_directories(folder, error);
+    for (auto name = names.begin(); !error && name != names.end(); ++name) {
+        if (isFolder(whole / *name))
+            fs::create_directories(folder / *name, error);
         else
-            fs::rename(whole / name, folder / name, error);
-        if (error)
-            break;
+            fs::rename(whole / *name, folder / *name, error);
     }
     if (error) {
         engine::logError("cannot move a pack into %s: %s", folder.c_str(), error.message().c_str());
