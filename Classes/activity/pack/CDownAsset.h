@@ -1,7 +1,8 @@
 // Fetches one file over HTTPS on a thread of its own and unpacks it. Each stage is sent to analytics from the
 // main thread, and the job ends there with either notice::activityUpdateSucc or notice::activityUpdateFail.
 // Nothing is retried. A job is bounded in bytes and in time, and a failure leaves neither the file nor a part
-// of the unpack behind. The end of the run abandons the job and waits for its thread, which notices at once.
+// of the unpack behind. The end of the run abandons the job and waits for its thread, which looks for that
+// between the blocks of the transfer and of the unpack.
 #pragma once
 
 #include "activity/pack/Unzip.h"
