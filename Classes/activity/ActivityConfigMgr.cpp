@@ -2,6 +2,7 @@
 
 #include "activity/ActivityGameData.h"
 #include "activity/pack/CDownAsset.h"
+#include "activity/pack/PackFiles.h"
 #include "app/GameShopData.h"
 #include "app/Notifications.h"
 #include "engine/core/Clock.h"
@@ -156,10 +157,10 @@ void ActivityConfigMgr::downloadActivity(int id, int version) {
     notifications().observe(this, notice::activityUpdateFail,
                             [](Object* sender) { getInstance()->replaceOfflineActivity(sender); });
 
-    const std::string fileName = format("%d-%d.zip", id, version);
+    const std::string fileName = packfiles::zipName(id, version);
     const std::string url = Settings::get().resourceServer + "/Plankor/" + fileName;
     const std::string& saveFolder = files().writableFolder();
-    const std::string unpackFolder = saveFolder + "activity/";
+    const std::string unpackFolder = saveFolder + packfiles::kFolder;
     CDownAsset::DownFile(url.c_str(), fileName.c_str(), saveFolder.c_str(), unpackFolder.c_str());
 }
 

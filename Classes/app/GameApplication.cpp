@@ -1,5 +1,6 @@
 #include "app/GameApplication.h"
 
+#include "activity/pack/PackFiles.h"
 #include "app/Notifications.h"
 #include "app/SceneManager.h"
 #include "engine/core/Clock.h"
@@ -73,6 +74,7 @@ bool GameApplication::onLaunch() {
 
     // In front, so that a downloaded file wins over the packaged one.
     files().addSearchPath(files().writableFolder(), true);
+    packfiles::sweepLeftovers();
     AssetsMgr::getInstance()->initialize();
     SceneManager::getInstance()->replaceScene(eSceneType::Splash, false);
     return true;

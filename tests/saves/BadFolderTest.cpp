@@ -1,3 +1,4 @@
+#include "activity/ActivityConfigInfo.h"
 #include "activity/ActivityConfigMgr.h"
 #include "app/GameData.h"
 #include "bot/Bot.h"
@@ -7,6 +8,7 @@
 #include "game/GameLayerData.h"
 #include "jigsaw/Bot.h"
 #include "jigsaw/JigsawGameData.h"
+#include "pack/Packs.h"
 #include "support/GameTest.h"
 
 #include <linux/capability.h>
@@ -17,6 +19,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 using namespace engine;
 
@@ -141,6 +144,39 @@ protected:
         EXPECT_EQ(resumeClassic(), score);
     }
 
+    // The pack is small enough for a full disk to take it, but not what it unpacks to.
+    template <class Trouble, class Argument>
+    void expectAPackToLeaveNothingUnder(Argument argument) {
+        HttpsServer server;
+        const engine::Bytes levels = ActivityConfigInfo{.level = 1, .scoreGoal = 777}.record();
+        server.serve("/Plankor/7-1.zip",
+                     {.body = zipOf({{"event_7.bin", std::string(levels.begin(), levels.end())},
+                                     {"eventFixed_7.txt", std::string(2000, '1')}})});
+        writeServerSettings(data, server.url(), server.certificate());
+        answer("getRemoteStringValue:event_online", std::string("7-1-1-240301-240401"));
+        restart();
+        const auto names = [this] {
+            std::set<std::string> found;
+            for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+                found.insert(entry.path().filename());
+            return found;
+        };
+        const std::set<std::string> before = names();
+
+        std::optional<Trouble> trouble(argument);
+        ActivityConfigMgr* schedule = ActivityConfigMgr::getInstance();
+        schedule->download();
+        waitForThread([&] {
+            frames();
+            return !schedule->isDownloading();
+        });
+        trouble.reset();
+        EXPECT_LE(schedule->getCurActivityId(), 5) << "a built-in set is played";
+        EXPECT_NE(schedule->getActivityConfigInfo(1)->scoreGoal, 777);
+        for (const std::string& name : names())
+            EXPECT_TRUE(before.contains(name)) << name << " is left";
+    }
+
     bot::Bot player{*this};
 };
 
@@ -177,6 +213,16 @@ TEST_F(BadFolderTest, ADamagedFileInAReadOnlyFolderIsKeptAsideOnceTheFolderTakes
     EXPECT_EQ(data.read(aside), damaged);
     EXPECT_FALSE(data.has(aside + "2")) << "the file that took its place is sound";
     EXPECT_EQ(store().getInt("LuckySpin_last_day"), 99991231);
+}
+
+TEST_F(BadFolderTest, APackThatArrivesOnAFullDiskLeavesNothing) {
+    expectAPackToLeaveNothingUnder<FullDisk>(1000);
+    EXPECT_TRUE(log.has("Notify: 8__7000"));
+}
+
+TEST_F(BadFolderTest, APackThatArrivesInAReadOnlyFolderLeavesNothing) {
+    expectAPackToLeaveNothingUnder<ReadOnlyFolder>(data.path());
+    EXPECT_TRUE(log.has("Notify: 5__0"));
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {

@@ -2,7 +2,8 @@
 #include "Rig.h"
 #include "Target.h"
 #include "activity/ActivityConfigMgr.h"
-#include "activity/pack/Unzip.h"
+#include "activity/pack/PackFiles.h"
+#include "activity/pack/Staging.h"
 #include "app/GameShopData.h"
 #include "app/LoadSteps.h"
 #include "challenge/DailyChallengeMgr.h"
@@ -70,14 +71,18 @@ Inputs zipSeeds(Rig& rig) {
     return {files().readText(path)};
 }
 
+// Smaller than a pack's, so that a bomb costs little time.
+constexpr unzip::Limits kZipLimits{.bytes = 4u << 20, .entryBytes = 1u << 20, .entries = 100};
+
 void readZip(Rig& rig, const std::string& input) {
     rig.newRun();
     const std::string& folder = files().writableFolder();
     files().write("pack.zip", input);
-    unzipToFolder((folder + "pack.zip").c_str(), (folder + "activity/").c_str());
+    const int result = staging::install(folder + "pack.zip", folder + packfiles::kFolder, kZipLimits, {});
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        require(entry.path().filename() == "pack.zip" || entry.path().filename() == "activity",
-                "a pack stays in its folder");
+        require(entry.path().filename() == "pack.zip" ||
+                    (entry.path().filename() == "activity" && result == unzip::kOk),
+                "a pack stays in its folder, and one that fails leaves nothing");
 }
 
 // --- What the Java part passes on

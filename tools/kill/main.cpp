@@ -1,10 +1,13 @@
 // plankor-kill: kills the game at random moments of play, and checks what each restart finds.
 // See docs/testing.md.
+#include "PackTrial.h"
 #include "Trial.h"
 #include "common/CommandLine.h"
+#include "engine/core/Log.h"
 #include "framework/helper/TextUtils.h"
 
 #include <cstdio>
+#include <map>
 
 using namespace killtest;
 
@@ -13,7 +16,7 @@ namespace {
 constexpr char kUsage[] =
     R"(plankor-kill [--kills N] [--mode NAME] [--seed N] [--after MOMENT [--within S]] [--assets DIR]
   --kills N      in each mode; 250 by default
-  --mode NAME    only classic, challenge, event or jigsaw
+  --mode NAME    only classic, challenge, event, jigsaw or pack (a download of an event pack)
   --seed N       of the first game; 1 by default
   --after MOMENT kills only in the S seconds (1 by default) after a moment that the script passes:
                  decline (classic: the revive is declined), solve (jigsaw: the last piece
@@ -54,6 +57,27 @@ int tryMode(const Script& script, const CommandLine& options) {
     return faults;
 }
 
+int tryPacks(const CommandLine& options) {
+    const int kills = numberOption(options, "--kills", 250);
+    const int seed = numberOption(options, "--seed", 1);
+    PackTrial trial(seed, options.assetsFolder());
+    std::map<std::string, int> stages;
+    int faults = 0;
+    for (int kill = 0; kill < kills; ++kill) {
+        const PackTrial::Verdict verdict = trial.killOnce();
+        ++stages[verdict.stage];
+        if (!verdict.fault.empty()) {
+            ++faults;
+            std::printf("pack, seed %d, %s\n", seed, verdict.fault.c_str());
+        }
+    }
+    std::string counts;
+    for (const auto& [stage, count] : stages)
+        counts += engine::format("%s%d in the %s", counts.empty() ? "" : ", ", count, stage.c_str());
+    std::printf("pack: %d kills (%s); %d faults\n", kills, counts.c_str(), faults);
+    return faults;
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -68,6 +92,10 @@ int main(int argc, char** argv) try {
             ++modes;
             faults += tryMode(script, options);
         }
+    }
+    if (options.value("--mode").value_or("pack") == "pack") {
+        ++modes;
+        faults += tryPacks(options);
     }
     if (modes == 0)
         throw std::runtime_error("there is no such mode");

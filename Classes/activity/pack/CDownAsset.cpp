@@ -1,7 +1,7 @@
 #include "activity/pack/CDownAsset.h"
 
 #include "activity/pack/PendingFile.h"
-#include "activity/pack/Unzip.h"
+#include "activity/pack/Staging.h"
 #include "app/Notifications.h"
 #include "engine/core/Instance.h"
 #include "engine/core/Log.h"
@@ -47,10 +47,6 @@ std::string trustedCertificates() {
     return files().exists(name) ? files().fullPath(name) : name;
 }
 
-std::size_t writeBlock(char* bytes, std::size_t, std::size_t count, void* file) {
-    return static_cast<PendingFile*>(file)->write(bytes, count) ? count : 0;
-}
-
 int perform(CURL* curl) {
     if (const CURLcode result = curl_easy_perform(curl)) {
         logError("CDownAsset ------> fail: downfile-curl_easy_perform-faild res:%d", result);
@@ -90,6 +86,10 @@ bool isFailure(Report type) {
 
 } // namespace
 
+CDownAsset::Limits& CDownAsset::limits() {
+    return *instance<Limits>();
+}
+
 void CDownAsset::DownFile(const char* url, const char* fileName, const char* saveFolder,
                           const char* unpackFolder) {
     CDownAsset job;
@@ -97,7 +97,10 @@ void CDownAsset::DownFile(const char* url, const char* fileName, const char* sav
     job.fileName_ = fileName;
     job.saveFolder_ = saveFolder;
     job.unpackFolder_ = unpackFolder;
+    if (!job.unpackFolder_.empty() && !job.unpackFolder_.ends_with('/'))
+        job.unpackFolder_ += '/';
     job.caFile_ = trustedCertificates();
+    job.limits_ = limits();
     instance<Workers>()->threads.emplace_back([job](std::stop_token stop) mutable {
         job.stop_ = std::move(stop);
         job.DownRun();
@@ -136,8 +139,13 @@ bool CDownAsset::fetch(const std::string& path) {
         Notify(Report::NoHandle);
         return false;
     }
-    configure(curl.get(), *file);
+    file_ = &*file;
+    configure(curl.get());
     int error = perform(curl.get());
+    file_ = nullptr;
+    // Whether the length was announced or not, a pack that is too large fails in the same way.
+    if (tooLarge_)
+        error = CURLE_FILESIZE_EXCEEDED;
     if (error == CURLE_OK && !file->commit())
         error = CURLE_WRITE_ERROR;
     // Whoever hears of a failure finds the folder tidy.
@@ -147,7 +155,16 @@ bool CDownAsset::fetch(const std::string& path) {
     return error == CURLE_OK;
 }
 
-void CDownAsset::configure(CURL* curl, PendingFile& file) {
+bool CDownAsset::write(const char* bytes, std::size_t count) {
+    received_ += static_cast<std::int64_t>(count);
+    tooLarge_ = received_ > limits_.bytes;
+    return !tooLarge_ && file_->write(bytes, count);
+}
+
+void CDownAsset::configure(CURL* curl) {
+    const curl_write_callback write = [](char* bytes, std::size_t, std::size_t count, void* self) {
+        return static_cast<CDownAsset*>(self)->write(bytes, count) ? count : 0;
+    };
     const curl_xferinfo_callback progress = [](void* self, curl_off_t expected, curl_off_t received,
                                                curl_off_t, curl_off_t) {
         auto* job = static_cast<CDownAsset*>(self);
@@ -155,8 +172,8 @@ void CDownAsset::configure(CURL* curl, PendingFile& file) {
         return job->stop_.stop_requested() ? 1 : 0;
     };
     curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBlock);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &file);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, progress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
@@ -166,6 +183,8 @@ void CDownAsset::configure(CURL* curl, PendingFile& file) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits_.seconds);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.bytes));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
     // This holds for redirects too.
@@ -178,7 +197,7 @@ void CDownAsset::configure(CURL* curl, PendingFile& file) {
 
 void CDownAsset::unpack(const std::string& path) const {
     logDebug("CDownAsset ------> need unzip");
-    const int result = unzipToFolder(path.c_str(), unpackFolder_.c_str());
+    const int result = staging::install(path, unpackFolder_, limits_.unpacked, stop_);
     logDebug("CDownAsset ------> succ unzip");
     files().remove(path);
     Notify(result == unzip::kOk ? Report::Finished : Report::UnpackFailed, result);

@@ -1,8 +1,13 @@
 // Fetches one file over HTTPS on a thread of its own and unpacks it. Each stage is sent to analytics from the
 // main thread, and the job ends there with either notice::activityUpdateSucc or notice::activityUpdateFail.
-// Nothing is retried. The end of the run abandons the job and waits for its thread.
+// Nothing is retried. A job is bounded in bytes and in time, and a failure leaves neither the file nor a part
+// of the unpack behind. The end of the run abandons the job and waits for its thread, which looks for that
+// between the blocks of the transfer and of the unpack.
 #pragma once
 
+#include "activity/pack/Unzip.h"
+
+#include <cstdint>
 #include <stop_token>
 #include <string>
 
@@ -24,6 +29,19 @@ public:
         Finished = 10,
     };
 
+    // What one job may take: a pack today is under 2 MB. Going past a limit fails the job like any other
+    // fault.
+    struct Limits {
+        // Whether the server announces them or not.
+        std::int64_t bytes = 32 << 20;
+        // From the first connection to the last byte. The transfer also fails once it has been slower than a
+        // byte a second for a while.
+        long seconds = 180;
+        unzip::Limits unpacked;
+    };
+    // Those that the next job will take, for this run.
+    static Limits& limits();
+
     // Returns at once. The file is deleted after unpacking; with an empty `unpackFolder` it is kept instead.
     static void DownFile(const char* url, const char* fileName, const char* saveFolder,
                          const char* unpackFolder);
@@ -34,7 +52,8 @@ private:
     void DownRun();
     // False once the failure has been reported.
     bool fetch(const std::string& path);
-    void configure(void* curl, PendingFile& file);
+    void configure(void* curl);
+    bool write(const char* bytes, std::size_t count);
     void unpack(const std::string& path) const;
     void onProgress(double expected, double received);
     static void Notify(Report type, int code = 0);
@@ -45,6 +64,10 @@ private:
     std::string unpackFolder_;
     // Empty for the system's certificates.
     std::string caFile_;
+    Limits limits_;
     int lastPercent_ = 0;
+    PendingFile* file_ = nullptr;
+    std::int64_t received_ = 0;
+    bool tooLarge_ = false;
     std::stop_token stop_;
 };

@@ -5,7 +5,7 @@
 #include <utility>
 
 PendingFile::PendingFile(std::string path)
-    : path_(std::move(path)), temporaryPath_(path_ + ".part"),
+    : path_(std::move(path)), temporaryPath_(path_ + kEnding),
       stream_(std::fopen(temporaryPath_.c_str(), "wb")) {}
 
 PendingFile::~PendingFile() {

@@ -7,6 +7,9 @@
 
 class PendingFile {
 public:
+    // Of the temporary name.
+    static constexpr char kEnding[] = ".part";
+
     // The path is absolute, and its folder exists.
     explicit PendingFile(std::string path);
     PendingFile(const PendingFile&) = delete;

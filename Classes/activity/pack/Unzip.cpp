@@ -19,11 +19,18 @@ constexpr std::size_t kBlockSize = 8192;
 // Closing an archive closes its open entry too.
 using Archive = std::unique_ptr<void, decltype(&unzClose)>;
 
+// What is left of the limits as the archive is unpacked.
+struct Allowance {
+    std::uint64_t bytes;
+    const Limits& limits;
+    const std::stop_token& stop;
+};
+
 bool staysInside(const std::string& name) {
     return !name.empty() && !name.starts_with('/') && std::ranges::count(split(name, "/"), "..") == 0;
 }
 
-int extractFile(unzFile archive, const std::string& path, ZPOS64_T size) {
+int extractFile(unzFile archive, const std::string& path, ZPOS64_T size, Allowance& allowance) {
     if (const int error = unzOpenCurrentFile(archive))
         return kCannotOpenEntry + std::abs(error);
     PendingFile file(path);
@@ -31,19 +38,26 @@ int extractFile(unzFile archive, const std::string& path, ZPOS64_T size) {
         return kCannotWrite;
 
     char block[kBlockSize];
+    std::uint64_t written = 0;
     while (const int count = unzReadCurrentFile(archive, block, sizeof block)) {
         if (count < 0)
             return kCannotRead + std::abs(count);
+        if (allowance.stop.stop_requested())
+            return kStopped;
+        written += count;
+        if (written > allowance.limits.entryBytes || written > allowance.bytes)
+            return kTooLarge;
         if (!file.write(block, count))
             return kCannotWrite;
     }
+    allowance.bytes -= written;
     // minizip compares the checksum when the entry is closed, and only if it was as long as announced.
     if (const int error = unztell64(archive) == size ? unzCloseCurrentFile(archive) : UNZ_BADZIPFILE)
         return kCannotRead + std::abs(error);
     return file.commit() ? kOk : kCannotWrite;
 }
 
-int extractEntry(unzFile archive, const std::string& folder) {
+int extractEntry(unzFile archive, const std::string& folder, Allowance& allowance) {
     unz_file_info64 info{};
     char nameBuffer[kNameBufferSize]{};
     if (unzGetCurrentFileInfo64(archive, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) !=
@@ -57,12 +71,12 @@ int extractEntry(unzFile archive, const std::string& folder) {
     const std::string path = folder + name;
     if (!files().createFolder(path.substr(0, path.rfind('/'))))
         return kCannotMakeFolder;
-    return name.ends_with('/') ? kOk : extractFile(archive, path, info.uncompressed_size);
+    return name.ends_with('/') ? kOk : extractFile(archive, path, info.uncompressed_size, allowance);
 }
 
 } // namespace
 
-int unzipToFolder(const char* zipPath, const char* folder) {
+int unzipToFolder(const char* zipPath, const char* folder, const Limits& limits, std::stop_token stop) {
     if (!zipPath || !folder)
         return kNoArgument;
     const Archive archive(unzOpen64(zipPath), unzClose);
@@ -71,11 +85,17 @@ int unzipToFolder(const char* zipPath, const char* folder) {
     unz_global_info64 directory{};
     if (unzGetGlobalInfo64(archive.get(), &directory) != UNZ_OK)
         return kBadDirectory;
+    // The walk below goes by this count, whatever else the archive holds.
+    if (directory.number_entry > limits.entries)
+        return kTooManyEntries;
 
+    Allowance allowance{limits.bytes, limits, stop};
     for (ZPOS64_T entry = 0; entry < directory.number_entry; ++entry) {
+        if (stop.stop_requested())
+            return kStopped;
         if (const int error = entry > 0 ? unzGoToNextFile(archive.get()) : UNZ_OK)
             return kCannotAdvance + std::abs(error);
-        if (const int result = extractEntry(archive.get(), folder))
+        if (const int result = extractEntry(archive.get(), folder, allowance))
             return result;
     }
     return kOk;

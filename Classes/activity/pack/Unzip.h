@@ -1,11 +1,23 @@
 // Unpacks zip archives. Nothing is written outside the folder, and a file is put in place only when it is
-// whole and its checksum is right.
+// whole and its checksum is right. What an archive may unpack to is bounded by the bytes that actually come
+// out of it, never by the sizes it claims, so a small archive cannot fill the disk.
 #pragma once
+
+#include <cstdint>
+#include <stop_token>
+
+namespace unzip {
+
+// A pack today holds a few dozen files in under 2 MB, and unpacks to about as much again.
+struct Limits {
+    std::uint64_t bytes = 64u << 20;
+    std::uint64_t entryBytes = 16u << 20;
+    // Folders and entries that are not written count too.
+    std::uint64_t entries = 1000;
+};
 
 // The results are reported to analytics, so they never change. Where minizip names an error, its
 // magnitude is added.
-namespace unzip {
-
 constexpr int kOk = 0;
 constexpr int kNoArgument = 1000;
 constexpr int kNoArchive = 2000;
@@ -16,8 +28,14 @@ constexpr int kCannotOpenEntry = 6000;
 constexpr int kCannotWrite = 7000;
 constexpr int kCannotRead = 8000;
 constexpr int kCannotAdvance = 9000;
+constexpr int kTooLarge = 10000;
+constexpr int kTooManyEntries = 11000;
+// The run is ending.
+constexpr int kStopped = 12000;
 
 } // namespace unzip
 
-// Both paths are absolute, and the folder ends in a slash. The files before a failure stay.
-int unzipToFolder(const char* zipPath, const char* folder);
+// Both paths are absolute, and the folder ends in a slash. The files before a failure stay. The stop is
+// heeded between entries and between the blocks of one.
+int unzipToFolder(const char* zipPath, const char* folder, const unzip::Limits& limits = {},
+                  std::stop_token stop = {});

@@ -33,6 +33,7 @@ protected:
     Texts downloadEvent() {
         store().clear();
         launch("7-1-1");
+        CDownAsset::limits() = limits;
         calls.clear();
         schedule().download();
         runUntil([] { return !schedule().isDownloading(); });
@@ -46,9 +47,12 @@ protected:
         EXPECT_EQ(store().getString("activity_curr_info"), "7-1-1-1");
         EXPECT_EQ(schedule().getAllLevelNums(), 1);
         EXPECT_FALSE(data.has("7-1.zip") || data.has("7-1.zip.part") || data.has("activity"));
+        EXPECT_FALSE(data.has("activity.unpacking") || data.has("activity.unpacked"));
     }
 
     HttpsServer server;
+    // Small, so that a test crosses them quickly.
+    CDownAsset::Limits limits;
     const std::string pack = zipOf({{"event_7.bin", recordOf({.level = 1, .scoreGoal = 777})}});
 };
 
@@ -68,6 +72,7 @@ TEST_F(DownloadTest, ABadAnswerEndsInABuiltInEvent) {
     const std::pair<HttpsServer::Reply, const char*> cases[] = {
         {{.status = 404, .body = pack}, "e_event_download_fail_93"},
         {{.body = pack, .missingBytes = 100}, "e_event_download_fail_18"},
+        {{.body = zipOf({{"event_7.bin", "levels"}, {"event_7.bin/", ""}})}, "e_event_unzip_fail_5000"},
         {{.body = "<html>sign in to use this network</html>"}, "e_event_unzip_fail_2000"},
         {{.status = 302, .headers = "Location: http://127.0.0.1:1/7-1.zip\r\n"}, "e_event_download_fail_1"},
         {{.status = 302, .headers = "Location: 7-1.zip\r\n"}, "e_event_download_fail_47"}};
@@ -75,6 +80,57 @@ TEST_F(DownloadTest, ABadAnswerEndsInABuiltInEvent) {
         server.serve(kPackPath, reply);
         expectFallbackAfter(event);
     }
+}
+
+TEST_F(DownloadTest, APackPastALimitEndsInABuiltInEvent) {
+    constexpr std::int64_t kMostBytes = 100'000;
+    const auto bytes = [](std::int64_t most) { return CDownAsset::Limits{.bytes = most}; };
+    const auto seconds = [](long most) { return CDownAsset::Limits{.seconds = most}; };
+    const auto unpacked = [](unzip::Limits most) { return CDownAsset::Limits{.unpacked = most}; };
+    const std::string large(kMostBytes + 1, 'x');
+    const std::string tenEntries = zipOf({{"1", ""},
+                                          {"2", ""},
+                                          {"3", ""},
+                                          {"4", ""},
+                                          {"5", ""},
+                                          {"6", ""},
+                                          {"7", ""},
+                                          {"8", ""},
+                                          {"9", ""},
+                                          {"event_7.bin", ""}});
+    const struct {
+        HttpsServer::Reply reply;
+        CDownAsset::Limits limits;
+        const char* event;
+    } cases[] = {
+        {{.body = large}, bytes(kMostBytes), "e_event_download_fail_63"},
+        {{.body = large, .missingBytes = -1}, bytes(kMostBytes), "e_event_download_fail_63"},
+        {{.body = pack, .missingBytes = -1, .endless = true}, bytes(kMostBytes), "e_event_download_fail_63"},
+        {{.body = pack, .missingBytes = -1, .trickles = true}, seconds(1), "e_event_download_fail_28"},
+        {{.body = bombOf(kMostBytes + 1)}, unpacked({.entryBytes = kMostBytes}), "e_event_unzip_fail_10000"},
+        {{.body = zipOf({{"event_7.bin", large.substr(1)}, {"eventFixed_7.txt", "1|2"}})},
+         unpacked({.bytes = kMostBytes}),
+         "e_event_unzip_fail_10000"},
+        {{.body = tenEntries}, unpacked({.entries = 9}), "e_event_unzip_fail_11000"},
+    };
+    for (const auto& [reply, most, event] : cases) {
+        server.serve(kPackPath, reply);
+        limits = most;
+        expectFallbackAfter(event);
+    }
+}
+
+TEST_F(DownloadTest, ABrokenPackLeavesTheLevelsInPlace) {
+    const std::string oldSet = recordOf({.level = 1, .scoreGoal = 100});
+    std::string broken =
+        zipOf({{"event_1.bin", recordOf({.level = 1, .scoreGoal = 666})}, {"event_7.bin", "levels"}}, false);
+    broken[broken.find("levels")] = 'L';
+    server.serve(kPackPath, {.body = broken});
+    data.write("activity/event_1.bin", oldSet);
+    EXPECT_EQ(downloadEvent().back(), "e_event_unzip_fail_8105");
+    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 100);
+    EXPECT_EQ(data.read("activity/event_1.bin"), oldSet);
+    EXPECT_FALSE(data.has("activity/event_7.bin") || data.has("activity.unpacking") || data.has("7-1.zip"));
 }
 
 TEST_F(DownloadTest, OnlyATrustedHttpsServerIsSpokenTo) {

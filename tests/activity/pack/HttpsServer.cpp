@@ -5,7 +5,9 @@
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
 #include <openssl/x509v3.h>
+#include <poll.h>
 #include <stdexcept>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -21,6 +23,25 @@ void ignoreBrokenPipesOnThisThread() {
     sigemptyset(&signals);
     sigaddset(&signals, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+void trickle(SSL* session, const std::string& body) {
+    constexpr std::size_t kBytesASecond = 2;
+    for (std::size_t sent = 0; sent < body.size(); sent += kBytesASecond) {
+        const std::string_view part = std::string_view(body).substr(sent, kBytesASecond);
+        if (SSL_write(session, part.data(), static_cast<int>(part.size())) <= 0)
+            return;
+        // Until the next second, or until the client hangs up.
+        pollfd connection{.fd = SSL_get_fd(session), .events = POLLIN};
+        if (poll(&connection, 1, 1000) != 0)
+            return;
+    }
+}
+
+void sendZerosUntilRefused(SSL* session) {
+    const std::string zeros(64 * 1024, '\0');
+    while (SSL_write(session, zeros.data(), static_cast<int>(zeros.size())) > 0) {
+    }
 }
 
 } // namespace
@@ -104,8 +125,14 @@ void HttpsServer::answer(int connection) {
         "HTTP/1.1 " + std::to_string(reply.status) + " -\r\nConnection: close\r\n" + reply.headers;
     if (reply.missingBytes >= 0)
         text += "Content-Length: " + std::to_string(reply.body.size() + reply.missingBytes) + "\r\n";
-    text += "\r\n" + reply.body;
+    text += "\r\n";
+    if (!reply.trickles)
+        text += reply.body;
     SSL_write(session.get(), text.data(), static_cast<int>(text.size()));
+    if (reply.trickles)
+        trickle(session.get(), reply.body);
+    if (reply.endless)
+        sendZerosUntilRefused(session.get());
     if (reply.stalls)
         SSL_read(session.get(), request, sizeof request);
     SSL_shutdown(session.get());

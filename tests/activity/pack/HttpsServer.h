@@ -1,4 +1,5 @@
-// A real HTTPS server on loopback, with a certificate made for it. It answers one request after another.
+// A real HTTPS server on loopback, with a certificate made for it, that answers as a hostile one may. It
+// answers one request after another.
 #pragma once
 
 #include <map>
@@ -19,6 +20,10 @@ public:
         int missingBytes = 0;
         // Keeps the connection open until the client gives up.
         bool stalls = false;
+        // After the body, zeros until the client gives up.
+        bool endless = false;
+        // Sends the body two bytes a second.
+        bool trickles = false;
     };
 
     // The certificate is valid for that address only.

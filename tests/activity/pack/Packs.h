@@ -24,6 +24,20 @@ inline std::string zipOf(const ZipEntries& entries, bool deflated = true) {
     return folder.read("pack.zip");
 }
 
+// One entry of that many zeros, which deflate to about a thousandth of it.
+inline std::string bombOf(std::size_t bytes, const std::string& name = "event_7.bin") {
+    const TempFolder folder;
+    zipFile archive = zipOpen64(folder.path("bomb.zip").c_str(), APPEND_STATUS_CREATE);
+    zipOpenNewFileInZip64(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                          Z_BEST_SPEED, bytes >= 0xffffffff);
+    const std::string zeros(1 << 20, '\0');
+    for (std::size_t written = 0; written < bytes; written += zeros.size())
+        zipWriteInFileInZip(archive, zeros.data(), std::min(zeros.size(), bytes - written));
+    zipCloseFileInZip(archive);
+    zipClose(archive, nullptr);
+    return folder.read("bomb.zip");
+}
+
 // The settings of a build that fetches its packs from `url` and trusts only that certificate.
 inline void writeServerSettings(const TempFolder& folder, const std::string& url,
                                 const std::string& certificate) {

@@ -1,8 +1,13 @@
 #include "activity/pack/Unzip.h"
+#include "activity/pack/Staging.h"
 #include "pack/Packs.h"
 #include "support/StorageTest.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <future>
 #include <set>
 
 namespace {
@@ -11,9 +16,14 @@ class UnzipTest : public StorageTest {
 protected:
     using Names = std::set<std::string>;
 
-    int unpack(const std::string& archive) {
+    int unpack(const std::string& archive, const unzip::Limits& limits = {}, std::stop_token stop = {}) {
         packaged.write("pack.zip", archive);
-        return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str());
+        return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str(), limits, stop);
+    }
+
+    int install(const std::string& archive) {
+        packaged.write("pack.zip", archive);
+        return staging::install(packaged.path("pack.zip"), data.path("out/"), {}, {});
     }
 
     Names filesWritten() const {
@@ -80,4 +90,73 @@ TEST_F(UnzipTest, AFullDiskFailsWhetherItShowsInAWriteOrAtTheClose) {
         EXPECT_EQ(filesWritten(), Names{"out/levels"});
         EXPECT_EQ(data.read("out/levels"), "old");
     }
+}
+
+TEST_F(UnzipTest, ThePackIsPutInPlaceWholeOrNotAtAll) {
+    data.write("out/levels", "old");
+    data.write("out/art/a.png", "old picture");
+    EXPECT_EQ(install(zipOf({{"levels", "new"}, {"art/", ""}, {"art/b.png", "picture"}})), 0);
+    EXPECT_EQ(filesWritten(), (Names{"out/levels", "out/art/a.png", "out/art/b.png"}));
+    EXPECT_EQ(data.read("out/levels"), "new");
+
+    std::string wrongChecksum = zipOf({{"levels", "newer"}, {"more", "the new levels"}}, false);
+    wrongChecksum[wrongChecksum.find("new levels")] = 'N';
+    const std::pair<std::string, int> cases[] = {
+        {wrongChecksum, 8105},
+        {zipOf({{"levels", "newer"}, {"art", "a file where a folder is"}}), 7000},
+        {zipOf({{"art/b.png", "newer"}, {"levels/", ""}}), 5000},
+        {zipOf({{"levels", "newer"}, {"art/b.png/", ""}}), 5000},
+    };
+    for (const auto& [archive, code] : cases) {
+        EXPECT_EQ(install(archive), code);
+        EXPECT_EQ(filesWritten(), (Names{"out/levels", "out/art/a.png", "out/art/b.png"})) << code;
+        EXPECT_EQ(data.read("out/levels"), "new") << code;
+        EXPECT_EQ(data.read("out/art/b.png"), "picture") << code;
+    }
+}
+
+// As a run that was killed in the middle of unpacking, or of moving the files in, leaves them.
+TEST_F(UnzipTest, TheNextStartThrowsAHalfUnpackAwayAndFinishesAWholeOne) {
+    data.write("out/levels", "old");
+    data.write("out.unpacking/levels", "half");
+    staging::sweep(data.path("out/"));
+    EXPECT_EQ(filesWritten(), Names{"out/levels"});
+
+    data.write("out.unpacked/art/b.png", "picture");
+    data.write("out.unpacked/levels", "new");
+    data.write("out/art/a.png", "moved before the kill");
+    staging::sweep(data.path("out/"));
+    EXPECT_EQ(filesWritten(), (Names{"out/levels", "out/art/a.png", "out/art/b.png"}));
+    EXPECT_EQ(data.read("out/levels"), "new");
+}
+
+TEST_F(UnzipTest, AnUnpackPastItsLimitsFails) {
+    const ZipEntries three = {{"a", std::string(600, 'a')}, {"b/", ""}, {"c", std::string(600, 'c')}};
+    EXPECT_EQ(unpack(zipOf(three), {.entries = 2}), 11000);
+    EXPECT_EQ(unpack(zipOf(three), {.entries = 3}), 0);
+    EXPECT_EQ(unpack(zipOf(three), {.bytes = 1199}), 10000);
+    EXPECT_EQ(unpack(zipOf(three), {.entryBytes = 599}), 10000);
+}
+
+TEST_F(UnzipTest, AStopIsHeededBetweenEntriesAndWithinOne) {
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(unpack(zipOf({{"levels", "new"}}), {}, stopped.get_token()), 12000);
+    EXPECT_EQ(filesWritten(), Names{});
+
+    // The large entry's file is a pipe that holds less than the entry, so the unpack is still in that entry
+    // when the stop is asked for.
+    std::filesystem::create_directories(data.path("out"));
+    mkfifo(data.path("out/large.part").c_str(), 0600);
+    packaged.write("pack.zip", zipOf({{"first", "1"}, {"large", std::string(1 << 20, 'x')}}));
+    std::stop_source stop;
+    auto result = std::async(std::launch::async, [&] {
+        return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str(), {},
+                             stop.get_token());
+    });
+    std::ifstream pipe(data.path("out/large.part"));
+    stop.request_stop();
+    pipe.ignore(std::numeric_limits<std::streamsize>::max());
+    EXPECT_EQ(result.get(), 12000);
+    EXPECT_EQ(filesWritten(), Names{"out/first"});
 }

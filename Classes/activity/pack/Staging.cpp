@@ -1,0 +1,116 @@
+#include "activity/pack/Staging.h"
+
+#include "engine/core/Log.h"
+
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace unzip;
+
+namespace {
+
+constexpr char kUnpackingEnding[] = ".unpacking";
+constexpr char kWholeEnding[] = ".unpacked";
+
+// Beside `folder`, named after it.
+std::string besideFolder(const std::string& folder, const char* ending) {
+    return folder.substr(0, folder.size() - 1) + ending + "/";
+}
+
+// These never throw: the worker thread has no one to catch.
+bool isFolder(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+bool isThere(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(fs::symlink_status(path, ignored));
+}
+
+bool removeAll(const std::string& folder) {
+    std::error_code error;
+    fs::remove_all(folder, error);
+    if (error)
+        engine::logError("cannot remove %s: %s", folder.c_str(), error.message().c_str());
+    return !error;
+}
+
+// Every file and folder below `folder`, each folder before what it holds.
+std::vector<fs::path> contentsOf(const std::string& folder, std::error_code& error) {
+    std::vector<fs::path> names;
+    for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
+         each.increment(error))
+        names.push_back(each->path().lexically_relative(folder));
+    return names;
+}
+
+// A file where a folder must go, or the other way round, would stop the move halfway.
+int findObstacle(const std::string& staged, const std::string& folder) {
+    std::error_code error;
+    if (isThere(folder) && !fs::is_directory(folder, error))
+        return kCannotMakeFolder;
+    for (const fs::path& name : contentsOf(staged, error)) {
+        const fs::path target = folder / name;
+        std::error_code ignored;
+        if (isFolder(staged / name) && isThere(target) && !fs::is_directory(target, ignored))
+            return kCannotMakeFolder;
+        if (!isFolder(staged / name) && isFolder(target))
+            return kCannotWrite;
+    }
+    return error ? kCannotWrite : kOk;
+}
+
+// Renaming a file is whole or nothing, so the move can be taken up again wherever it stopped.
+bool moveIn(const std::string& whole, const std::string& folder) {
+    std::error_code error;
+    const std::vector<fs::path> names = contentsOf(whole, error);
+    if (!error)
+        fs::create_directories(folder, error);
+    for (auto name = names.begin(); !error && name != names.end(); ++name) {
+        if (isFolder(whole / *name))
+            fs::create_directories(folder / *name, error);
+        else
+            fs::rename(whole / *name, folder / *name, error);
+    }
+    if (error) {
+        engine::logError("cannot move a pack into %s: %s", folder.c_str(), error.message().c_str());
+        return false;
+    }
+    return removeAll(whole);
+}
+
+} // namespace
+
+namespace staging {
+
+int install(const std::string& zipPath, const std::string& folder, const Limits& limits,
+            std::stop_token stop) {
+    sweep(folder);
+    const std::string unpacking = besideFolder(folder, kUnpackingEnding);
+    const std::string whole = besideFolder(folder, kWholeEnding);
+    std::error_code error;
+    fs::create_directories(unpacking, error);
+    int result = error ? kCannotMakeFolder : unzipToFolder(zipPath.c_str(), unpacking.c_str(), limits, stop);
+    if (result == kOk)
+        result = findObstacle(unpacking, folder);
+    if (result == kOk) {
+        fs::rename(unpacking, whole, error);
+        result = error ? kCannotWrite : kOk;
+    }
+    if (result != kOk) {
+        removeAll(unpacking);
+        return result;
+    }
+    return moveIn(whole, folder) ? kOk : kCannotWrite;
+}
+
+void sweep(const std::string& folder) {
+    const std::string whole = besideFolder(folder, kWholeEnding);
+    if (isThere(whole))
+        moveIn(whole, folder);
+    removeAll(besideFolder(folder, kUnpackingEnding));
+}
+
+} // namespace staging
