@@ -90,8 +90,9 @@ void CheckUp::leaveFrontLayer(const Sight& sight) {
     // The jigsaw's hint lesson lets nothing else through until the hint has been taken.
     if (sight.front() == "JigsawGameLayer" && dice_.oneIn(4) && tapOneOf(sight, {"tips"}))
         return;
-    if (!dice_.oneIn(4) && tapOneOf(sight, {"btn_home", "btn_close", "back", "skip", "btn_icon_yes",
-                                            "btn_pause", "btn_Challenge", "btn_events", "btn_clg"}))
+    if (!dice_.oneIn(4) &&
+        tapOneOf(sight, {"btn_home", "btn_close", "back", "skip", "btn_icon_yes", "btn_pause",
+                         "btn_Challenge", "btn_events", "btn_clg", "btn_show"}))
         return;
     const std::vector<Sight::Button> buttons = sight.frontButtons();
     if (isGame(sight.front()) && dice_.oneIn(2))
