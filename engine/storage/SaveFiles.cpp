@@ -62,8 +62,10 @@ void SaveFiles::retry() {
 
 // A clock that has been set back counts as having passed the time.
 bool SaveFiles::isRetryDue() const {
+    if (!failedAt_)
+        return false;
     const std::int64_t now = Clock::nowMillis();
-    return failedAt_ && (now - *failedAt_ >= kRetryMillis || now < *failedAt_);
+    return now - *failedAt_ >= kRetryMillis || now < *failedAt_;
 }
 
 bool SaveFiles::commitAlone() const {
