@@ -36,7 +36,7 @@ bool isZipName(std::string_view name) {
 namespace packfiles {
 
 std::string zipName(int eventId, int version) {
-    return format("%d-%d", eventId, version) + kZipEnding;
+    return format("%d-%d.zip", eventId, version);
 }
 
 void sweepLeftovers() {
