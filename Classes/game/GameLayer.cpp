@@ -68,6 +68,13 @@ std::vector<ads::Kind> adsToLoad(const GameData& data) {
     return kinds;
 }
 
+// 0 for a day that starts afresh.
+int savedDayScore(const GameData& data) {
+    const ChallengeInfo* saved =
+        DailyChallengeMgr::getInstance()->getGameChallengeInfo(data.getChallengeKey());
+    return saved ? saved->score : 0;
+}
+
 // A new player's first game is not disturbed by the download of an event.
 bool isPastFirstGame(const GameData& data) {
     return data.getGamePlayedTimes() > 0 || DailyChallengeMgr::getInstance()->getFinishChallengeCount() > 0;
@@ -164,11 +171,15 @@ bool GameLayer::dealPlayableGame() {
     }
 }
 
+// The tray is dealt by this score, before the bars show it. The classic saves, the old one among them, are
+// the classic game's alone: a day goes by the points of its own game.
 void GameLayer::restoreScore() {
     data_->setCurScoreNum(0);
     if (data_->getGameMode() == eGameMode::Events)
         return;
     revivesUsed_ = data_->getUseReviveTimes();
+    if (data_->getGameMode() == eGameMode::Challenge)
+        return data_->setCurScoreNum(savedDayScore(*data_));
     if (registry_->getIsLoadedGameInfo() && !data_->getIsGameOver())
         data_->setCurScoreNum(registry_->getSavedGameScore());
     migrateLegacySave();

@@ -188,7 +188,8 @@ void GameLayer::onReplayNotified() {
         return;
     if (data_->getIsToturialGuided() && data_->getIsFirstOpen())
         ActivityConfigMgr::getInstance()->download();
-    if (data_->getGameMode() != eGameMode::Challenge) {
+    // A challenge or an event level started over leaves the revives to the classic game that waits.
+    if (data_->getGameMode() == eGameMode::Classic) {
         data_->setUseReviveTimes(0);
         data_->setReviveBeforeScore(0);
         data_->setReviveLaterAddScore(0);

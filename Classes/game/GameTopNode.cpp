@@ -118,18 +118,16 @@ LabelAtlasEx* GameTopNode::addNumber(Vec2 position) {
     return add(LabelAtlasEx::create("0", kDigits, 28, 43, '0'), position, kNumberZ);
 }
 
+// The game screen has set the score of the game that it starts, resumed or new, before the tray was dealt.
 void GameTopNode::gameStart() {
+    curScoreNum_ = data_->getCurScoreNum();
     if (mode_ == eGameMode::Classic) {
-        curScoreNum_ = data_->getCurScoreNum();
         dstScoreNum_ = data_->getBestScoreNum();
     } else if (mode_ == eGameMode::Challenge) {
-        DailyChallengeMgr* challenges = DailyChallengeMgr::getInstance();
-        const ChallengeInfo* saved = challenges->getGameChallengeInfo(data_->getChallengeKey());
-        const ChallengeInfo* day = challenges->getChallengeInfo(data_->getChallengeKey());
-        curScoreNum_ = saved ? saved->score : 0;
+        const ChallengeInfo* day =
+            DailyChallengeMgr::getInstance()->getChallengeInfo(data_->getChallengeKey());
         dstScoreNum_ = day ? day->score : 0;
     }
-    data_->setCurScoreNum(curScoreNum_);
     targetScore_ = curScoreNum_;
     isNewRecord_ = false;
     step_ = 0;

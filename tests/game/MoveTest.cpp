@@ -79,6 +79,26 @@ TEST_F(Move, APieceThatDoesNotFitGoesBackAndOnePushedOverTheEdgeKeepsItsPlace) {
     EXPECT_EQ(rows(), (Rows{".......###", "", "", "", "..#"}));
 }
 
+// The line that the first piece completes frees its cell again. The next piece goes there in one movement,
+// so that the first cell over which the board sees it is that one.
+TEST_F(Move, APieceDraggedStraightOntoTheCellOfTheLastDropIsPlacedThere) {
+    startClassic({"####.#####"}, {kind::single, kind::single, kind::square2});
+    ASSERT_TRUE(play(0, 0, 4));
+    ASSERT_EQ(rows(), Rows{});
+
+    down(piece(1).worldPosition());
+    wait(0.2);
+    const Vec2 finger = pointOfCell(0, 4) - piece(1).origin() - TouchBoard::liftOffset(piece(1));
+    move(finger);
+    EXPECT_TRUE(std::ranges::any_of(findAll<Cell>(), [](const Cell* shown) {
+        return shown->parent() == &board();
+    })) << "the preview";
+    up(finger);
+    wait(0.3);
+    EXPECT_FALSE(piece(1).isVisible());
+    EXPECT_EQ(rows(), Rows{"....#"});
+}
+
 TEST_F(Move, ALiftedPieceCatchesUpWithAQuickFinger) {
     startClassic({"#"}, {kind::square2, kind::none, kind::none});
     down(piece(0).worldPosition());

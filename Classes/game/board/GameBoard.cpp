@@ -140,29 +140,32 @@ void GameBoard::updatePlaceCell() {
     }
 }
 
+// A release forgets the drop cell, whether the piece lands or goes back: the next piece may be dragged
+// straight onto the same cell, and must be shown and placed there.
 bool GameBoard::addCell(Cell* cell) {
-    if (dropCol_ == kNoDrop || !shadowCell_->isVisible())
+    const Pos drop{std::exchange(dropRow_, kNoDrop), std::exchange(dropCol_, kNoDrop)};
+    if (drop.col == kNoDrop || !shadowCell_->isVisible())
         return false;
     if (!GameData::getInstance()->getIsToturialGuided()) {
         const Pos gap = tutorialStep(GameLayerData::getIntance()->getTutorialStep()).gap;
-        if (dropRow_ != gap.row || dropCol_ != gap.col)
+        if (drop.row != gap.row || drop.col != gap.col)
             return false;
     }
 
     rotateUsedInMove_ = cell->isTurned();
     lastPlacePos_ = toLocal(cell->worldPosition());
     AssetsMgr::getInstance()->playEffect(Sound::Place);
-    adoptSquares(cell);
+    adoptSquares(cell, drop);
     moveScore_ = kPointsPerSquare * cell->getGirdCount();
     clearing_ = true;
     run(sequence(wait(kSettleTime), call([this] { clearBoard(); })));
     return true;
 }
 
-void GameBoard::adoptSquares(Cell* cell) {
+void GameBoard::adoptSquares(Cell* cell, Pos drop) {
     for (const auto& [pieceRow, pieceCol, grid] : cell->squares()) {
-        const int row = dropRow_ + pieceRow;
-        const int col = dropCol_ + pieceCol;
+        const int row = drop.row + pieceRow;
+        const int col = drop.col + pieceCol;
         addBoardGrids(grid, col, row);
         gridLayer_->add(grid, lastPlacePos_ + grid->position(), zOrderOfRow(pieceRow));
         grid->setIsHighLight(false);

@@ -132,7 +132,7 @@ private:
     void setMilkBoxCells(int row, int col, Grid* box);
     // The squares that a lost game greys and a revive may take: in an event level only the plain ones.
     std::vector<engine::Ref<Grid>> ordinarySquaresShuffled() const;
-    void adoptSquares(Cell* cell);
+    void adoptSquares(Cell* cell, Pos drop);
 
     void emptyBoard();
     void layGrid(Grid* grid, int row, int col, Node* parent);
@@ -182,7 +182,7 @@ private:
     Node* gridLayer_ = nullptr;
 
     Cell* draggedCell_ = nullptr;
-    // Where the bottom left corner of the dragged piece would land. A release leaves these as they are.
+    // Where the bottom left corner of the dragged piece would land. A release forgets them.
     int dropRow_ = kNoDrop;
     int dropCol_ = kNoDrop;
     int moveScore_ = 0;

@@ -123,16 +123,17 @@ void GameBoard::scoreLines(int lines, bool withLabel) {
     praisePos_ = {0, 0};
 }
 
-// The piece generators go by these two counts, except in a challenge, which has no revive and leaves them
-// to the classic game that may be waiting.
+// The classic game's deals go by the points before and since its first revive. A challenge and an event
+// level have no revive, and leave both counts to the classic game that may be waiting. An event level posts
+// its points with its own save.
 void GameBoard::bookMoveScore() {
-    if (gameMode_ == eGameMode::Challenge)
-        return postScore(moveScore_);
-    auto* data = GameData::getInstance();
-    if (data->getUseReviveTimes() < 1)
-        data->setReviveBeforeScore(saturatingAdd(data->getCurScoreNum(), moveScore_));
-    else
-        data->addReviveLaterAddScore(moveScore_);
+    if (gameMode_ == eGameMode::Classic) {
+        auto* data = GameData::getInstance();
+        if (data->getUseReviveTimes() < 1)
+            data->setReviveBeforeScore(saturatingAdd(data->getCurScoreNum(), moveScore_));
+        else
+            data->addReviveLaterAddScore(moveScore_);
+    }
     if (!isEventLevel())
         postScore(moveScore_);
 }

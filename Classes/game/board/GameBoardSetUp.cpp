@@ -66,6 +66,7 @@ void GameBoard::emptyBoard() {
     removeTutorialHints();
     bombGrids_.clear();
     draggedCell_ = nullptr;
+    dropRow_ = dropCol_ = kNoDrop;
     clearing_ = rotateUsedInMove_ = false;
 
     for (Layer* layer : {&grids_, &underGrids_})

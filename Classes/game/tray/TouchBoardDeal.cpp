@@ -146,18 +146,25 @@ void TouchBoard::createNextCellsByTutorial() {
     showHandAfter(1.5f);
 }
 
+// The revive counts are the classic game's. A challenge and an event level, which have no revive, go by the
+// points of their own game, whatever the classic game that waits has reached.
 int TouchBoard::getNextCellKind() {
-    if (gameMode_ == eGameMode::Challenge) {
+    switch (gameMode_) {
+    case eGameMode::Challenge: {
         const bool videoReady = CAdsDelegate::getInstance()->isRewardedAdLoaded();
         generator_.setAdsLoadState(videoReady);
         return drawKind(generator_, videoReady, {.before = data_.getCurScoreNum()});
     }
-    const bool isEventLevel = gameMode_ == eGameMode::Events;
-    if (isEventLevel)
-        if (const int fixed = ActivityGameData::getInstance()->getTouchBlock(); fixed >= 0)
+    case eGameMode::Events: {
+        auto* level = ActivityGameData::getInstance();
+        if (const int fixed = level->getTouchBlock(); fixed >= 0)
             return fixed;
+        return drawKind(generator_, true, {.before = level->getTargetCache(ActivityGameData::kScoreCode)});
+    }
+    case eGameMode::Classic: break;
+    }
     return drawKind(
-        generator_, isEventLevel,
+        generator_, false,
         {data_.getReviveBeforeScore(), data_.getReviveLaterAddScore(), data_.getUseReviveTimes()});
 }
 
