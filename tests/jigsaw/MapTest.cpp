@@ -173,6 +173,20 @@ TEST_F(JigsawMap, AClockPutBackAfterTheWaitBeganMakesThePlayerWaitOnceMore) {
     EXPECT_EQ(enteredLevel(), 9);
 }
 
+TEST_F(JigsawMap, ACountdownOnScreenShowsNoMoreThanOneWaitWhenTheClockGoesBack) {
+    openMap(9, 9);
+    skip(30);
+    wait(1);
+    EXPECT_EQ(textOf("time"), "0:29");
+    skip(-3600);
+    wait(1);
+    EXPECT_EQ(textOf("time"), "1:00");
+    skip(61);
+    wait(1);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 10);
+    EXPECT_TRUE(isShown("btn_paly"));
+}
+
 TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {
     const auto count = [&](const std::string& look) {
         return findAll("img/jigsaw_map/" + look + "_left.png").size() +
