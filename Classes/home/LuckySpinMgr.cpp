@@ -58,6 +58,7 @@ LuckySpinMgr::LuckySpinMgr()
 void LuckySpinMgr::initialize() {
     lastFreeDay_ = store().getInt(KEY_SPIN_LAST_DAY);
     dailyCount_ = storedCounter(KEY_SPIN_DAILY_NUM);
+    bringLastFreeDayBackToToday();
     if (dailyCount_ == 0 || lastFreeDay_ == 0 || store().getBool(KEY_SPIN_DO_EVENT, true) ||
         today() <= lastFreeDay_)
         return;
@@ -67,11 +68,19 @@ void LuckySpinMgr::initialize() {
     CPlatformDelegate::getInstance()->doEventFormat("%s_%d", KEY_SPIN_DAILY_NUM, count);
 }
 
-bool LuckySpinMgr::hasFreeSpin() const {
+bool LuckySpinMgr::hasFreeSpin() {
     if (lastFreeDay_ == 0)
         return true;
+    bringLastFreeDayBackToToday();
     const int day = today();
     return day > lastFreeDay_ && (store().getInt(monthKeyOf(day)) & bitOf(day)) == 0;
+}
+
+void LuckySpinMgr::bringLastFreeDayBackToToday() {
+    if (const int day = today(); lastFreeDay_ > day) {
+        lastFreeDay_ = day;
+        store().setInt(KEY_SPIN_LAST_DAY, day);
+    }
 }
 
 void LuckySpinMgr::useFreeSpin() {

@@ -1,5 +1,7 @@
 // The prizes of the lucky wheel and their odds, and the rule of the free spin: one a day, and none on a day
-// that is not later than that of the last one, so setting the clock back earns nothing.
+// that is not later than that of the last one, so setting the clock back earns nothing. A last day after
+// today was stored under a clock that has since gone back, and counts as today, so that the next free spin
+// does not wait for the clock to catch up; a day that is marked as used still never gives a second.
 #pragma once
 
 #include "app/ShopItemInfo.h"
@@ -22,7 +24,7 @@ public:
     // Loads the counts. The first start on a later day reports how many spins followed the last free one.
     void initialize();
 
-    bool hasFreeSpin() const;
+    bool hasFreeSpin();
     void useFreeSpin();
     void addDailyCount();
     SpinRewardInfo getRandomReward() const;
@@ -32,6 +34,8 @@ public:
     void setAutoOpen(bool autoOpen) { autoOpen_ = autoOpen; }
 
 private:
+    void bringLastFreeDayBackToToday();
+
     bool autoOpen_ = true;
     // As YYYYMMDD; 0 is never.
     int lastFreeDay_ = 0;

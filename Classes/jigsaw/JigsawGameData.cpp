@@ -88,7 +88,9 @@ int JigsawGameData::getLockTime() {
     if (getLockLevel() >= saturatingAdd(getRecordLevel(), kLevelsAhead))
         return kNoWait;
     const int now = nowInSeconds();
-    if (lockTime_.get() <= 0) {
+    // A due time more than one wait ahead was set by a clock that has since gone back. Kept, it would lock
+    // the level for as long as the clock was wrong; the wait starts again instead.
+    if (lockTime_.get() <= 0 || std::int64_t{lockTime_.get()} - now > kUnlockSeconds) {
         lockTime_.write(saturatingAdd(now, kUnlockSeconds));
         return kUnlockSeconds;
     }

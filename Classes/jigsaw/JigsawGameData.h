@@ -50,7 +50,8 @@ public:
 
     // The first level that is still locked.
     int getLockLevel() const { return lockLevel_.get(); }
-    // Opens the levels that have fallen due. Returns the seconds until the next one, or -1 for no wait.
+    // Opens the levels that have fallen due. Returns the seconds until the next one, never more than one wait
+    // however the clock has been set, or -1 for no wait.
     int getLockTime();
     // Opens one level at once and starts the wait again. Returns the new lock level.
     int unlockLevel();

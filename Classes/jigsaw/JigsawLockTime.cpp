@@ -35,6 +35,11 @@ void JigsawLockTime::updateTimeLabel() {
     if (!isRunning())
         return;
     const std::int64_t elapsed = (Clock::nowMillis() - checkedAtMillis_) / 1000;
+    // The clock has gone back since the check, so the time since then is unknown: ask again.
+    if (elapsed < 0) {
+        restart();
+        return;
+    }
     if (elapsed <= remaining_) {
         showSeconds(clampToInt(remaining_ - elapsed));
         return;

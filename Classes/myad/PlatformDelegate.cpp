@@ -174,7 +174,8 @@ std::string CPlatformDelegate::getInternalToatalSpace() const {
 void showToast(const std::string& text) {
     std::int64_t& lastTime = instance<ToastThrottle>()->lastTime;
     const std::int64_t now = Clock::nowMillis();
-    if (now - lastTime <= kToastPauseMillis)
+    // A last toast ahead of now was shown under a clock that has since gone back, and holds nothing back.
+    if (now >= lastTime && now - lastTime <= kToastPauseMillis)
         return;
     lastTime = now;
     CPlatformDelegate::getInstance()->doAlert(text);

@@ -282,6 +282,8 @@ TEST_F(EventLevel, TheAnnouncementLeadsToTheMapAlsoWithABrokenPicture) {
 
     data.write("activity/pop_img1.png", "no picture");
     skip(24 * 60 * 60);
+    // The next day's free spin, taken already, would otherwise open the wheel first.
+    put("LuckySpin_last_day", 20240306);
     restart();
     waitFor("ActivityEnterDialog");
     wait(0.5);

@@ -88,6 +88,16 @@ TEST_F(EndOfGame, WithoutAVideoTheOfferStaysUntilItCanBeSkipped) {
     EXPECT_EQ(stored("playTimes"), 1);
 }
 
+TEST_F(EndOfGame, AClockPutBackDuringAGameTakesNoTimeOffIt) {
+    put("cur_game_used_time", 130);
+    put("use_revive_times", 2);
+    startClassic(chequered(), lastMove(), 700);
+    skip(-3600);
+    lose();
+    waitFor("lan_gameover.png");
+    EXPECT_EQ(eventsLike("duration"), Texts{"duration_m_2"});
+}
+
 TEST_F(EndOfGame, AVideoThatFailsBringsTheOfferBackAndOneBrokenOffEndsTheGame) {
     answer("isRewardedAdLoaded", true);
     loseClassicGame(700);

@@ -74,6 +74,28 @@ TEST_F(LuckySpinTest, TheFreeSpinReturnsOnALaterDayWhichReportsTheCountOnce) {
     EXPECT_EQ(countEvents("LuckySpin_dailyCount_2"), 1);
 }
 
+// The free spin was taken under a clock years ahead, which has since been put right: the next is due on the
+// next day, and going back to the day of the spin does not give it again.
+TEST_F(LuckySpinTest, AClockPutBackHoldsTheFreeSpinBackForOneDayAtMost) {
+    setDate(2030, 3, 5);
+    startAtWheel();
+    tap("btn_spin");
+    waitFor("btn_spin");
+
+    const struct {
+        int year, day;
+        bool free;
+    } starts[] = {{2024, 5, false}, {2030, 5, false}, {2024, 6, true}};
+    for (const auto& [year, day, free] : starts) {
+        setDate(year, 3, day);
+        restart();
+        wait(1);
+        EXPECT_EQ(isShown("LuckySpinLayer"), free) << year << " " << day;
+    }
+    EXPECT_EQ(stored("LuckySpin_last_day"), 20240305);
+    EXPECT_EQ(countEvents("LuckySpin_dailyCount_1"), 1);
+}
+
 TEST_F(LuckySpinTest, AFailedVideoClosesTheWheelAndHomeShowsWhatWasWonBefore) {
     startAtWheel();
     tap("btn_spin");

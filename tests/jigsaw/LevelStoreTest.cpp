@@ -146,4 +146,31 @@ TEST_F(JigsawStore, EveryMinuteBegunAfterTheDueTimeOpensALevelUpToFourAhead) {
     }
 }
 
+// 30 s into a wait the clock goes back. A due time more than one wait ahead can only have been set by a
+// clock that was ahead, so the wait starts again in full; a smaller step back is jitter and keeps it.
+TEST_F(JigsawStore, AClockSetBackNeverMakesTheWaitLongerThanOneWait) {
+    const struct {
+        double back;
+        int wait;
+    } cases[] = {{20, 50}, {30, 60}, {31, 60}, {90, 60}, {6 * 365 * 86400.0, 60}};
+    for (const auto& [back, wait] : cases) {
+        store().clear();
+        restart();
+        game().setRecordLevel(8);
+        game().getLockTime();
+        Clock::advance(30 - back);
+        restart();
+        EXPECT_EQ(game().getLockTime(), wait) << back;
+        EXPECT_EQ(store().getInt("jigsaw_lock_time"), Clock::now() + wait) << back;
+        EXPECT_EQ(game().getLockLevel(), 9) << back;
+
+        Clock::advance(wait - 1);
+        EXPECT_EQ(game().getLockTime(), 1) << back;
+        EXPECT_EQ(game().getLockLevel(), 9) << back;
+        Clock::advance(2);
+        EXPECT_EQ(game().getLockTime(), 60) << back;
+        EXPECT_EQ(game().getLockLevel(), 10) << back;
+    }
+}
+
 } // namespace

@@ -1,4 +1,5 @@
 #include "MapTest.h"
+#include "engine/core/Clock.h"
 
 using namespace engine;
 
@@ -149,6 +150,41 @@ TEST_F(JigsawMap, TheWaitGoesOnOutOfSightAndEndsFourLevelsAhead) {
     wait(1.1);
     EXPECT_EQ(stored("jigsaw_lock_lv"), 13);
     EXPECT_FALSE(isShown("JigsawLockTime"));
+}
+
+// The wait began under a clock that was years ahead; the next start is under the right one.
+TEST_F(JigsawMap, AClockPutBackAfterTheWaitBeganMakesThePlayerWaitOnceMore) {
+    setDate(2030, 3, 5);
+    openMap(9, 9);
+    EXPECT_EQ(textOf("time"), "1:00");
+    stop();
+
+    setDate(2024, 3, 5);
+    openMap(9, 9);
+    const std::time_t opened = Clock::now();
+    EXPECT_EQ(textOf("time"), "1:00");
+    EXPECT_LE(stored("jigsaw_lock_time") - opened, 60);
+    waitUntil([&] { return textOf("time") == "0:01"; }, 60);
+    EXPECT_TRUE(isShown("btn_watch"));
+    waitFor(kBurst, 2);
+    EXPECT_NEAR(Clock::now() - opened, 60, 1);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 10);
+    tap("btn_paly");
+    EXPECT_EQ(enteredLevel(), 9);
+}
+
+TEST_F(JigsawMap, ACountdownOnScreenShowsNoMoreThanOneWaitWhenTheClockGoesBack) {
+    openMap(9, 9);
+    skip(30);
+    wait(1);
+    EXPECT_EQ(textOf("time"), "0:29");
+    skip(-3600);
+    wait(1);
+    EXPECT_EQ(textOf("time"), "1:00");
+    skip(61);
+    wait(1);
+    EXPECT_EQ(stored("jigsaw_lock_lv"), 10);
+    EXPECT_TRUE(isShown("btn_paly"));
 }
 
 TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {

@@ -151,15 +151,16 @@ TEST_F(AdsTest, TheSpinnerBlocksTouchesUntilAVideoLoadsOrFiveSecondsPass) {
 
 TEST_F(AdsTest, ARefusalGivesItsReasonButAToastOnlyEveryTwoSeconds) {
     answer("isRewardedAdLoaded", false);
-    const std::pair<int, double> codesAndPauses[] = {{2, 2}, {2, 0.1}, {3, 2.1}, {5, 0}};
+    // Before the last, the clock is put back by an hour.
+    const std::pair<int, double> codesAndPauses[] = {{2, 2}, {2, 0.1}, {3, 2.1}, {5, -3600}, {2, 0}};
     for (const auto& [code, pause] : codesAndPauses) {
         answer("getRewardedAdErrCode", code);
         EXPECT_FALSE(ads::offerVideo(ads::refusalEvents("x")));
         skip(pause);
     }
-    EXPECT_EQ(events(), (Texts{"x_connectless", "x_connectless", "x_no_fill", "x_loading"}));
+    EXPECT_EQ(events(), (Texts{"x_connectless", "x_connectless", "x_no_fill", "x_loading", "x_connectless"}));
     EXPECT_EQ(toasts(), (Texts{getLocalString("ads_no_net_tip"), getLocalString("ads_no_fill_tip"),
-                               getLocalString("ads_loading_tip")}));
+                               getLocalString("ads_loading_tip"), getLocalString("ads_no_net_tip")}));
 }
 
 TEST_F(AdsTest, AResultWaitsForTheFullScreenAdOnlyWhenOneIsShown) {

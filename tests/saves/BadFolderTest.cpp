@@ -70,7 +70,7 @@ class BadFolderTest : public GameTest {
 protected:
     BadFolderTest() {
         answer("getRemoteStringValue:event_online", std::string("1-1-1-240301-240401"));
-        put("LuckySpin_last_day", 99991231);
+        put("LuckySpin_last_day", 20240305);
         put("jigsaw_toturial_lv1", false);
         bot::openEventLevel(*this, 1, 1, 1);
         player.playToEnd(2);
@@ -212,7 +212,7 @@ TEST_F(BadFolderTest, ADamagedFileInAReadOnlyFolderIsKeptAsideOnceTheFolderTakes
     restartAfterKill();
     EXPECT_EQ(data.read(aside), damaged);
     EXPECT_FALSE(data.has(aside + "2")) << "the file that took its place is sound";
-    EXPECT_EQ(store().getInt("LuckySpin_last_day"), 99991231);
+    EXPECT_EQ(store().getInt("LuckySpin_last_day"), 20240305);
 }
 
 TEST_F(BadFolderTest, APackThatArrivesOnAFullDiskLeavesNothing) {

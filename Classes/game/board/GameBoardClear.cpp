@@ -15,6 +15,8 @@
 #include "game/pieces/Grid.h"
 #include "game/tray/TouchBoard.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -146,7 +148,9 @@ void GameBoard::postScore(int points) {
 void GameBoard::bookPlayTime() {
     auto* registry = GameLayerData::getIntance();
     const std::time_t now = Clock::now();
-    GameData::getInstance()->addCurGameUsedTime(clampToInt(now - registry->getHistoryTime()));
+    // A last move ahead of now was made under a clock that has since gone back: none of it is known.
+    const std::time_t played = std::max<std::time_t>(now - registry->getHistoryTime(), 0);
+    GameData::getInstance()->addCurGameUsedTime(clampToInt(played));
     registry->setHistoryTime(now);
 }
 
