@@ -120,8 +120,16 @@ void SplashLayer::initData() {
 
 void SplashLayer::initView() {
     buildPicture();
+    // A timer makes up for the ticks that a slow frame has missed with further calls in the same frame, which
+    // are given no time. The splash lets those pass, so that a load that outlasts its tick holds back the
+    // next one and the bar moves one entry a frame, never in jumps.
     every(
-        kTickInterval, kLoadTimer, [this](float) { updateLoad(); }, kFirstTickDelay);
+        kTickInterval, kLoadTimer,
+        [this](float dt) {
+            if (dt > 0)
+                updateLoad();
+        },
+        kFirstTickDelay);
     reportOpening();
     closePowerCountersOnceADay();
 }

@@ -6,7 +6,6 @@
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameData.h"
 #include "jigsaw/JigsawLockTime.h"
-#include "jigsaw/JigsawMapItem.h"
 
 #include <cmath>
 
@@ -19,8 +18,10 @@ constexpr char kBurstScene[] = "anim/blast_wood.csb";
 constexpr float kBurstScale = 2;
 constexpr char kCountdownTimer[] = "countdown";
 constexpr float kJitter = 2;
+// Where the map takes a level to stand when it centres one: the first this high on the road, each next one
+// this much higher. The step is the map's own, not a quarter of a row, whose height is the road's layout.
 constexpr float kFirstLevelHeight = 135;
-constexpr float kLevelDistance = JigsawMapItem::kHeight / JigsawGameData::kLevelsPerChapter;
+constexpr float kLevelDistance = 162;
 
 } // namespace
 

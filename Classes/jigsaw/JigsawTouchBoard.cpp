@@ -158,7 +158,8 @@ void JigsawTouchBoard::reportEmptyRow() {
 void JigsawTouchBoard::updateBarPos(float contentX) {
     if (!bar_)
         return;
-    const float scrolled = slack_ < 0 ? contentX / slack_ : 0;
+    // A row that stands or is pulled beyond either end leaves the thumb at that end of its track.
+    const float scrolled = slack_ < 0 ? std::clamp(contentX / slack_, 0.0f, 1.0f) : 0;
     bar_->setX(bar_->width() / 2 + scrolled * (barWidth_ - bar_->width()));
 }
 

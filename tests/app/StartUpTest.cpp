@@ -1,6 +1,7 @@
 #include "app/SceneManager.h"
 #include "engine/render/FrameCache.h"
 #include "engine/scene/ProgressNode.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "framework/helper/Audio.h"
 #include "support/GameTest.h"
@@ -58,6 +59,25 @@ TEST_F(StartUpTest, TheBarClimbsTo95AndThenTheFirstScreenOpens) {
         EXPECT_FALSE(isShown("SplashLayer"));
         EXPECT_EQ(countEvents("open_at_12"), 1);
     }
+}
+
+// On a slow phone a load outlasts its tick and the host steps a long frame; the bar still moves one entry a
+// frame rather than in jumps. A returning player with no free spin due has 38 entries.
+TEST_F(StartUpTest, LoadsThatOutlastATickStillFillTheBarOneEntryAFrame) {
+    put("toturialGuided", true);
+    put("LuckySpin_last_day", 99991231);
+    start();
+    const Ref<ProgressNode> bar = find<ProgressNode>();
+    float percent = bar->percent();
+    int moves = 0;
+    for (int frame = 0; screenType() == eSceneType::Splash && frame < 100; ++frame) {
+        stage().step(0.1f);
+        moves += bar->percent() != percent;
+        percent = bar->percent();
+    }
+    EXPECT_EQ(percent, 95);
+    EXPECT_EQ(moves, 38);
+    EXPECT_EQ(screenType(), eSceneType::Home);
 }
 
 TEST_F(StartUpTest, OnlyANewPlayersFirstOpeningIsReportedAsSuch) {

@@ -9,6 +9,7 @@
 #include "framework/helper/QxInfo.h"
 #include "game/dialogs/RewardAdsDialog.h"
 #include "game/pieces/Grid.h"
+#include "game/powers/BombLeadFrame.h"
 #include "game/powers/BombPower.h"
 #include "game/powers/BombPowerBtn.h"
 #include "game/powers/RefreshPowerBtn.h"
@@ -257,6 +258,29 @@ TEST_F(Powers, ABombLiftedWhereTheLastWasLetGoIsAimedAgain) {
         }
         EXPECT_EQ(stored("bomb_num"), 0);
         stop();
+    }
+}
+
+// The frame shows itself half faded where the bomb is lifted, and comes to full strength only as it glides
+// after the bomb; lifted again, it starts half faded once more.
+TEST_F(Powers, TheBombsFrameFadesInOnlyAsItGlides) {
+    startClassic({"###"}, {kind::flat3, kind::flat2, kind::single});
+    use(bomb());
+    const auto frameOpacity = [this] { return find<BombLeadFrame>()->find("panel/root")->shownOpacity(); };
+    for (int lift = 0; lift < 2; ++lift) {
+        SCOPED_TRACE(lift);
+        liftBomb();
+        wait(0.3);
+        EXPECT_EQ(frameOpacity(), 120) << "where it appears";
+        move(fingerFor(3, 3));
+        wait(0.1);
+        EXPECT_GT(frameOpacity(), 120) << "half way";
+        EXPECT_LT(frameOpacity(), 255) << "half way";
+        wait(0.2);
+        EXPECT_EQ(frameOpacity(), 255) << "arrived";
+        aim(8, 8);
+        up(fingerFor(8, 8));
+        wait(0.5);
     }
 }
 

@@ -100,6 +100,25 @@ TEST_F(JigsawPlay, ARowThatOutgrowsTheTrayStaysWhereItStood) {
     wait(0.6);
     EXPECT_EQ(onBoard(), Ids{1});
     EXPECT_NEAR(rowStart(), centred, 0.01);
+
+    // The scroll bar's thumb stays in its track, also while the row is pulled beyond either end.
+    const Node* thumb = find("touch_board")->find("progress/bar");
+    const auto expectThumbInTrack = [thumb](const char* where) {
+        const Rect box = thumb->worldBox();
+        const Rect track = thumb->parent()->worldBox();
+        EXPECT_GE(box.x, track.x - 0.01) << where;
+        EXPECT_LE(box.right(), track.right() + 0.01) << where;
+    };
+    expectThumbInTrack("where the row stood");
+    Vec2 finger = player.piece(3)->worldPosition();
+    down(finger);
+    for (const float step : {10.0f, 10.0f, 10.0f, -30.0f, -200.0f, -200.0f, -200.0f}) {
+        move(finger += Vec2{step, 0});
+        expectThumbInTrack(step > 0 ? "pulled beyond the start" : "pulled towards the end");
+    }
+    up(finger);
+    wait(1.1);
+    expectThumbInTrack("sprung back");
 }
 
 TEST_F(JigsawPlay, ASidewaysDragScrollsTheTrayAndAnUpwardOneLifts) {

@@ -1,5 +1,8 @@
 #include "MapTest.h"
 #include "engine/core/Clock.h"
+#include "jigsaw/JigsawMapList.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -204,12 +207,18 @@ TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {
     EXPECT_TRUE(isShown("img/ikon/img_20.png"));
 }
 
-TEST_F(JigsawMap, FarAlongTheRoadTheCountdownIsStillClearOfTheOffer) {
+// The map opens with the record level near the middle of the view, counting 162 points a level from 135 above
+// the bottom of the road, as far as the ends of the road allow.
+TEST_F(JigsawMap, OpensWithTheRecordLevelNearTheMiddle) {
     data.remove(kLevelFile);
-    setScreenSize(720, 1280);
-    openMap(185, 185);
-    wait(0.5);
-    EXPECT_GT(find("time")->worldBox().y, find("text_panel")->worldBox().top());
+    for (const int record : {1, 40, 121, 200}) {
+        SCOPED_TRACE(record);
+        openMap(record, 201);
+        const auto* list = find<JigsawMapList>();
+        const float wanted = list->height() / 2 - 162.0f * static_cast<float>(record - 1) - 135;
+        EXPECT_NEAR(list->offset().y, std::clamp(wanted, list->minOffset().y, 0.0f), 0.01);
+        stop();
+    }
 }
 
 TEST_F(JigsawMap, WithEveryLevelDoneTheLastIsSelected) {

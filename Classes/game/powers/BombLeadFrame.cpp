@@ -49,8 +49,8 @@ void BombLeadFrame::jumpToTarget() {
     current_ = target_;
     setVisible(true);
     frame_->stopAllActions();
+    // It stays half faded where it appears, and comes to full strength only as it glides after the bomb.
     frame_->setPosition(getFrameCenterPosition(current_.row, current_.column));
-    frame_->run(act::fadeIn(kGlideTime));
     report(arriveCallback);
 }
 
