@@ -120,7 +120,8 @@ void Bot::hold(const Move& move) {
     while (piece.hasActions())
         driver_.frames();
 
-    // The board takes a new look only at a piece that comes from another cell, or from outside.
+    // The piece is first held where it was lifted, off the board, so that it comes onto its cell from outside
+    // in one movement, as a player's does.
     const Vec2 reach = TouchBoard::liftOffset(piece);
     driver_.move(finger_ - reach);
     finger_ = board().toWorld(GameBoard::getPositionByRowCol(move.row, move.col) - piece.origin()) - reach;
