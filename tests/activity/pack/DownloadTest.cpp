@@ -133,6 +133,24 @@ TEST_F(DownloadTest, ABrokenPackLeavesTheLevelsInPlace) {
     EXPECT_FALSE(data.has("activity/event_7.bin") || data.has("activity.unpacking") || data.has("7-1.zip"));
 }
 
+TEST_F(DownloadTest, ALinkPlacedInTheFolderDuringTheRunIsNeverFollowed) {
+    const TempFolder elsewhere;
+    elsewhere.write("saves/profile", "mine");
+    elsewhere.write("moved/levels.bin", "mine too");
+    server.serve(kPackPath, {.body = pack});
+    launch("7-1-1");
+    std::filesystem::create_symlink(elsewhere.path("saves"), data.path("activity.unpacking"));
+    std::filesystem::create_symlink(elsewhere.path("moved"), data.path("activity.unpacked"));
+
+    schedule().download();
+    runUntil([] { return !schedule().isDownloading(); });
+    EXPECT_EQ(callsTo("doEvent").back(), "e_event_unzip_success");
+    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
+    EXPECT_EQ(elsewhere.read("saves/profile"), "mine");
+    EXPECT_EQ(elsewhere.read("moved/levels.bin"), "mine too");
+    EXPECT_FALSE(elsewhere.has("saves/event_7.bin") || data.has("activity/levels.bin"));
+}
+
 TEST_F(DownloadTest, OnlyATrustedHttpsServerIsSpokenTo) {
     HttpsServer elsewhere("127.0.0.2");
     for (HttpsServer* each : {&server, &elsewhere})
