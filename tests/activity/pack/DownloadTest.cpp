@@ -154,15 +154,24 @@ TEST_F(DownloadTest, TheShippedLimitsWaitForASlowLinkButNotForATrickle) {
 
 TEST_F(DownloadTest, ABrokenPackLeavesTheLevelsInPlace) {
     const std::string oldSet = recordOf({.level = 1, .scoreGoal = 100});
-    std::string broken =
+    const std::string stored =
         zipOf({{"event_1.bin", recordOf({.level = 1, .scoreGoal = 666})}, {"event_7.bin", "levels"}}, false);
-    broken[broken.find("levels")] = 'L';
-    server.serve(kPackPath, {.body = broken});
+    std::string wrongChecksum = stored;
+    wrongChecksum[wrongChecksum.find("levels")] = 'L';
+    // Taken as it stands, its checksum would go unchecked.
+    const std::string bzip2 = withMethod(stored, 12);
+
     data.write("activity/event_1.bin", oldSet);
-    EXPECT_EQ(downloadEvent().back(), "e_event_unzip_fail_8105");
-    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 100);
-    EXPECT_EQ(data.read("activity/event_1.bin"), oldSet);
-    EXPECT_FALSE(data.has("activity/event_7.bin") || data.has("activity.unpacking") || data.has("7-1.zip"));
+    for (const auto& [broken, event] :
+         {std::pair{wrongChecksum, "e_event_unzip_fail_8105"}, std::pair{bzip2, "e_event_unzip_fail_6103"}}) {
+        server.serve(kPackPath, {.body = broken});
+        EXPECT_EQ(downloadEvent().back(), event);
+        EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 100) << event;
+        EXPECT_EQ(data.read("activity/event_1.bin"), oldSet) << event;
+        EXPECT_FALSE(data.has("activity/event_7.bin") || data.has("activity.unpacking") ||
+                     data.has("7-1.zip"))
+            << event;
+    }
 }
 
 TEST_F(DownloadTest, ALinkPlacedInTheFolderDuringTheRunIsNeverFollowed) {
