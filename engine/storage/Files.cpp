@@ -189,9 +189,13 @@ bool Files::remove(std::string_view name) {
     return true;
 }
 
+// A slash at the end would make a link mean the folder that it points to.
 bool Files::removeFolder(std::string_view name) {
+    std::string path = writablePath(name);
+    while (path.size() > 1 && path.ends_with('/'))
+        path.pop_back();
     std::error_code error;
-    fs::remove_all(writablePath(name), error);
+    fs::remove_all(path, error);
     return succeeded("remove", name, error);
 }
 

@@ -43,7 +43,8 @@ public:
     bool write(std::string_view name, std::string_view text);
     bool createFolder(std::string_view name);
     bool rename(std::string_view from, std::string_view to);
-    // True when the file, or the folder with all that is in it, is gone afterwards.
+    // True when the file, or the folder with all that is in it, is gone afterwards. A link is removed
+    // itself, never what it points to.
     bool remove(std::string_view name);
     bool removeFolder(std::string_view name);
 

@@ -141,11 +141,15 @@ bool CDownAsset::fetch(const std::string& path) {
     }
     file_ = &*file;
     configure(curl.get());
+    windowStart_ = std::chrono::steady_clock::now();
     int error = perform(curl.get());
     file_ = nullptr;
-    // Whether the length was announced or not, a pack that is too large fails in the same way.
+    // Whether the length was announced or not, a pack that is too large fails in the same way; and a transfer
+    // that is too slow fails as one that stalls.
     if (tooLarge_)
         error = CURLE_FILESIZE_EXCEEDED;
+    else if (tooSlow_)
+        error = CURLE_OPERATION_TIMEDOUT;
     if (error == CURLE_OK && !file->commit())
         error = CURLE_WRITE_ERROR;
     // Whoever hears of a failure finds the folder tidy.
@@ -169,7 +173,7 @@ void CDownAsset::configure(CURL* curl) {
                                                curl_off_t, curl_off_t) {
         auto* job = static_cast<CDownAsset*>(self);
         job->onProgress(static_cast<double>(expected), static_cast<double>(received));
-        return job->stop_.stop_requested() ? 1 : 0;
+        return job->stop_.stop_requested() || !job->keepsPace() ? 1 : 0;
     };
     curl_easy_setopt(curl, CURLOPT_URL, url_.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, write);
@@ -183,7 +187,7 @@ void CDownAsset::configure(CURL* curl) {
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kPatienceSeconds);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, limits_.seconds);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.longest.count()));
     curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.bytes));
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -209,6 +213,19 @@ void CDownAsset::onProgress(double expected, double received) {
     const int percent = static_cast<int>(std::min(received / expected, 1.0) * 100);
     if (std::exchange(lastPercent_, percent) != percent)
         Notify(Report::Progress, percent);
+}
+
+// Counts the bytes that were written, which go on from one redirect to the next.
+bool CDownAsset::keepsPace() {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<double> elapsed = now - windowStart_;
+    if (elapsed < limits_.paceWindow)
+        return true;
+    const double least = static_cast<double>(limits_.leastBytesPerSecond) * elapsed.count();
+    tooSlow_ = static_cast<double>(received_ - windowReceived_) < least;
+    windowStart_ = now;
+    windowReceived_ = received_;
+    return !tooSlow_;
 }
 
 void CDownAsset::Notify(Report type, int code) {

@@ -7,6 +7,7 @@
 
 #include "activity/pack/Unzip.h"
 
+#include <chrono>
 #include <cstdint>
 #include <stop_token>
 #include <string>
@@ -34,9 +35,14 @@ public:
     struct Limits {
         // Whether the server announces them or not.
         std::int64_t bytes = 32 << 20;
-        // From the first connection to the last byte. The transfer also fails once it has been slower than a
-        // byte a second for a while.
-        long seconds = 180;
+        // A transfer is bounded by its pace, not by its length, so that a slow but steady link gets its pack:
+        // in every window from the start, at least this many bytes a second on average must arrive. A trickle
+        // that starts at any moment is given up within two windows, and a stall within 15 s.
+        std::int64_t leastBytesPerSecond = 1024;
+        std::chrono::milliseconds paceWindow = std::chrono::minutes(1);
+        // From the first connection to the last byte, a backstop for a server that keeps just above the pace:
+        // 2 MB arrive within it at 1.2 KB/s.
+        std::chrono::milliseconds longest = std::chrono::minutes(30);
         unzip::Limits unpacked;
     };
     // Those that the next job will take, for this run.
@@ -56,6 +62,8 @@ private:
     bool write(const char* bytes, std::size_t count);
     void unpack(const std::string& path) const;
     void onProgress(double expected, double received);
+    // False once the transfer has fallen below the pace.
+    bool keepsPace();
     static void Notify(Report type, int code = 0);
 
     std::string url_;
@@ -69,5 +77,9 @@ private:
     PendingFile* file_ = nullptr;
     std::int64_t received_ = 0;
     bool tooLarge_ = false;
+    // Where the current window of the pace began.
+    std::chrono::steady_clock::time_point windowStart_;
+    std::int64_t windowReceived_ = 0;
+    bool tooSlow_ = false;
     std::stop_token stop_;
 };

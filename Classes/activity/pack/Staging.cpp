@@ -13,15 +13,21 @@ namespace {
 constexpr char kUnpackingEnding[] = ".unpacking";
 constexpr char kWholeEnding[] = ".unpacked";
 
-// Beside `folder`, named after it.
-std::string besideFolder(const std::string& folder, const char* ending) {
-    return folder.substr(0, folder.size() - 1) + ending + "/";
+// Beside `folder`, named after it. Without a slash at the end, so that the name means the entry itself: a
+// link there is removed, never what it points to.
+fs::path besideFolder(const std::string& folder, const char* ending) {
+    return folder.substr(0, folder.size() - 1) + ending;
 }
 
-// These never throw: the worker thread has no one to catch.
+// These never throw: the worker thread has no one to catch. None of them follows a link.
 bool isFolder(const fs::path& path) {
     std::error_code ignored;
     return fs::is_directory(fs::symlink_status(path, ignored));
+}
+
+bool isFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(path, ignored));
 }
 
 bool isThere(const fs::path& path) {
@@ -29,16 +35,16 @@ bool isThere(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
-bool removeAll(const std::string& folder) {
+bool removeAll(const fs::path& entry) {
     std::error_code error;
-    fs::remove_all(folder, error);
+    fs::remove_all(entry, error);
     if (error)
-        engine::logError("cannot remove %s: %s", folder.c_str(), error.message().c_str());
+        engine::logError("cannot remove %s: %s", entry.c_str(), error.message().c_str());
     return !error;
 }
 
 // Every file and folder below `folder`, each folder before what it holds.
-std::vector<fs::path> contentsOf(const std::string& folder, std::error_code& error) {
+std::vector<fs::path> contentsOf(const fs::path& folder, std::error_code& error) {
     std::vector<fs::path> names;
     for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
          each.increment(error))
@@ -47,7 +53,7 @@ std::vector<fs::path> contentsOf(const std::string& folder, std::error_code& err
 }
 
 // A file where a folder must go, or the other way round, would stop the move halfway.
-int findObstacle(const std::string& staged, const std::string& folder) {
+int findObstacle(const fs::path& staged, const std::string& folder) {
     std::error_code error;
     if (isThere(folder) && !fs::is_directory(folder, error))
         return kCannotMakeFolder;
@@ -62,8 +68,9 @@ int findObstacle(const std::string& staged, const std::string& folder) {
     return error ? kCannotWrite : kOk;
 }
 
-// Renaming a file is whole or nothing, so the move can be taken up again wherever it stopped.
-bool moveIn(const std::string& whole, const std::string& folder) {
+// Renaming a file is whole or nothing, so the move can be taken up again wherever it stopped. Only files and
+// folders are ever unpacked, so anything else in `whole` was put there by someone else and goes with it.
+bool moveIn(const fs::path& whole, const std::string& folder) {
     std::error_code error;
     const std::vector<fs::path> names = contentsOf(whole, error);
     if (!error)
@@ -71,7 +78,7 @@ bool moveIn(const std::string& whole, const std::string& folder) {
     for (auto name = names.begin(); !error && name != names.end(); ++name) {
         if (isFolder(whole / *name))
             fs::create_directories(folder / *name, error);
-        else
+        else if (isFile(whole / *name))
             fs::rename(whole / *name, folder / *name, error);
     }
     if (error) {
@@ -88,11 +95,14 @@ namespace staging {
 int install(const std::string& zipPath, const std::string& folder, const Limits& limits,
             std::stop_token stop) {
     sweep(folder);
-    const std::string unpacking = besideFolder(folder, kUnpackingEnding);
-    const std::string whole = besideFolder(folder, kWholeEnding);
+    const fs::path unpacking = besideFolder(folder, kUnpackingEnding);
+    const fs::path whole = besideFolder(folder, kWholeEnding);
     std::error_code error;
     fs::create_directories(unpacking, error);
-    int result = error ? kCannotMakeFolder : unzipToFolder(zipPath.c_str(), unpacking.c_str(), limits, stop);
+    // A link that could not be swept away is no folder to unpack into.
+    const bool made = !error && isFolder(unpacking);
+    int result =
+        made ? unzipToFolder(zipPath.c_str(), (unpacking / "").c_str(), limits, stop) : kCannotMakeFolder;
     if (result == kOk)
         result = findObstacle(unpacking, folder);
     if (result == kOk) {
@@ -106,10 +116,13 @@ int install(const std::string& zipPath, const std::string& folder, const Limits&
     return moveIn(whole, folder) ? kOk : kCannotWrite;
 }
 
+// A link or a file under either name never came from an unpack, and is only removed.
 void sweep(const std::string& folder) {
-    const std::string whole = besideFolder(folder, kWholeEnding);
-    if (isThere(whole))
+    const fs::path whole = besideFolder(folder, kWholeEnding);
+    if (isFolder(whole))
         moveIn(whole, folder);
+    else
+        removeAll(whole);
     removeAll(besideFolder(folder, kUnpackingEnding));
 }
 

@@ -26,11 +26,20 @@ struct Allowance {
     const std::stop_token& stop;
 };
 
+// minizip takes an entry of a method that it lacks, such as bzip2, as stored, and then never checks its
+// checksum.
+bool canCheck(const unz_file_info64& info) {
+    return info.compression_method == 0 || info.compression_method == Z_DEFLATED;
+}
+
 bool staysInside(const std::string& name) {
     return !name.empty() && !name.starts_with('/') && std::ranges::count(split(name, "/"), "..") == 0;
 }
 
-int extractFile(unzFile archive, const std::string& path, ZPOS64_T size, Allowance& allowance) {
+int extractFile(unzFile archive, const std::string& path, const unz_file_info64& info, Allowance& allowance) {
+    // As minizip reports the methods that it does not know at all.
+    if (!canCheck(info))
+        return kCannotOpenEntry + std::abs(UNZ_BADZIPFILE);
     if (const int error = unzOpenCurrentFile(archive))
         return kCannotOpenEntry + std::abs(error);
     PendingFile file(path);
@@ -52,7 +61,8 @@ int extractFile(unzFile archive, const std::string& path, ZPOS64_T size, Allowan
     }
     allowance.bytes -= written;
     // minizip compares the checksum when the entry is closed, and only if it was as long as announced.
-    if (const int error = unztell64(archive) == size ? unzCloseCurrentFile(archive) : UNZ_BADZIPFILE)
+    if (const int error =
+            unztell64(archive) == info.uncompressed_size ? unzCloseCurrentFile(archive) : UNZ_BADZIPFILE)
         return kCannotRead + std::abs(error);
     return file.commit() ? kOk : kCannotWrite;
 }
@@ -71,7 +81,7 @@ int extractEntry(unzFile archive, const std::string& folder, Allowance& allowanc
     const std::string path = folder + name;
     if (!files().createFolder(path.substr(0, path.rfind('/'))))
         return kCannotMakeFolder;
-    return name.ends_with('/') ? kOk : extractFile(archive, path, info.uncompressed_size, allowance);
+    return name.ends_with('/') ? kOk : extractFile(archive, path, info, allowance);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Unpacks zip archives. Nothing is written outside the folder, and a file is put in place only when it is
-// whole and its checksum is right. What an archive may unpack to is bounded by the bytes that actually come
-// out of it, never by the sizes it claims, so a small archive cannot fill the disk.
+// whole and its checksum is right; so only stored and deflated entries are taken, since those alone can be
+// checked. What an archive may unpack to is bounded by the bytes that actually come out of it, never by the
+// sizes it claims, so a small archive cannot fill the disk.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@ constexpr int kNoArchive = 2000;
 constexpr int kBadDirectory = 3000;
 constexpr int kBadEntry = 4000;
 constexpr int kCannotMakeFolder = 5000;
+// Also for an entry of another compression method than stored or deflated.
 constexpr int kCannotOpenEntry = 6000;
 constexpr int kCannotWrite = 7000;
 constexpr int kCannotRead = 8000;

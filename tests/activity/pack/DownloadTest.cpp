@@ -3,10 +3,14 @@
 #include "engine/core/MainThread.h"
 #include "pack/Packs.h"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <gmock/gmock.h>
+#include <random>
 
 using namespace engine;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 namespace {
@@ -85,7 +89,10 @@ TEST_F(DownloadTest, ABadAnswerEndsInABuiltInEvent) {
 TEST_F(DownloadTest, APackPastALimitEndsInABuiltInEvent) {
     constexpr std::int64_t kMostBytes = 100'000;
     const auto bytes = [](std::int64_t most) { return CDownAsset::Limits{.bytes = most}; };
-    const auto seconds = [](long most) { return CDownAsset::Limits{.seconds = most}; };
+    const auto pace = [](std::int64_t least, std::chrono::milliseconds window) {
+        return CDownAsset::Limits{.leastBytesPerSecond = least, .paceWindow = window};
+    };
+    const auto longest = [](std::chrono::milliseconds most) { return CDownAsset::Limits{.longest = most}; };
     const auto unpacked = [](unzip::Limits most) { return CDownAsset::Limits{.unpacked = most}; };
     const std::string large(kMostBytes + 1, 'x');
     const std::string tenEntries = zipOf({{"1", ""},
@@ -106,7 +113,8 @@ TEST_F(DownloadTest, APackPastALimitEndsInABuiltInEvent) {
         {{.body = large}, bytes(kMostBytes), "e_event_download_fail_63"},
         {{.body = large, .missingBytes = -1}, bytes(kMostBytes), "e_event_download_fail_63"},
         {{.body = pack, .missingBytes = -1, .endless = true}, bytes(kMostBytes), "e_event_download_fail_63"},
-        {{.body = pack, .missingBytes = -1, .trickles = true}, seconds(1), "e_event_download_fail_28"},
+        {{.body = large, .bytesPerSecond = 20'000}, pace(50'000, 300ms), "e_event_download_fail_28"},
+        {{.body = pack, .missingBytes = -1, .bytesPerSecond = 2}, longest(1s), "e_event_download_fail_28"},
         {{.body = bombOf(kMostBytes + 1)}, unpacked({.entryBytes = kMostBytes}), "e_event_unzip_fail_10000"},
         {{.body = zipOf({{"event_7.bin", large.substr(1)}, {"eventFixed_7.txt", "1|2"}})},
          unpacked({.bytes = kMostBytes}),
@@ -120,17 +128,68 @@ TEST_F(DownloadTest, APackPastALimitEndsInABuiltInEvent) {
     }
 }
 
+// With time running a hundred times as fast, the shipped limits let a pack of 2 MB arrive at a steady 10
+// KB/s, and give up on a trickle of 2 B/s within three minutes.
+TEST_F(DownloadTest, TheShippedLimitsWaitForASlowLinkButNotForATrickle) {
+    constexpr int kFaster = 100;
+    limits.leastBytesPerSecond *= kFaster;
+    limits.paceWindow /= kFaster;
+    limits.longest /= kFaster;
+    std::string filler(2 << 20, '\0');
+    std::mt19937 chance(7);
+    std::ranges::generate(filler, [&] { return static_cast<char>(chance()); });
+    const std::string large =
+        zipOf({{"event_7.bin", recordOf({.level = 1, .scoreGoal = 777})}, {"filler", filler}}, false);
+
+    server.serve(kPackPath, {.body = large, .bytesPerSecond = 2 * kFaster});
+    const auto start = std::chrono::steady_clock::now();
+    expectFallbackAfter("e_event_download_fail_28");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 180s / kFaster);
+
+    server.serve(kPackPath, {.body = large, .bytesPerSecond = (10 << 10) * kFaster});
+    EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success");
+    EXPECT_EQ(schedule().getCurActivityId(), 7);
+    EXPECT_TRUE(data.read("activity/filler") == filler);
+}
+
 TEST_F(DownloadTest, ABrokenPackLeavesTheLevelsInPlace) {
     const std::string oldSet = recordOf({.level = 1, .scoreGoal = 100});
-    std::string broken =
+    const std::string stored =
         zipOf({{"event_1.bin", recordOf({.level = 1, .scoreGoal = 666})}, {"event_7.bin", "levels"}}, false);
-    broken[broken.find("levels")] = 'L';
-    server.serve(kPackPath, {.body = broken});
+    std::string wrongChecksum = stored;
+    wrongChecksum[wrongChecksum.find("levels")] = 'L';
+    // Taken as it stands, its checksum would go unchecked.
+    const std::string bzip2 = withMethod(stored, 12);
+
     data.write("activity/event_1.bin", oldSet);
-    EXPECT_EQ(downloadEvent().back(), "e_event_unzip_fail_8105");
-    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 100);
-    EXPECT_EQ(data.read("activity/event_1.bin"), oldSet);
-    EXPECT_FALSE(data.has("activity/event_7.bin") || data.has("activity.unpacking") || data.has("7-1.zip"));
+    for (const auto& [broken, event] :
+         {std::pair{wrongChecksum, "e_event_unzip_fail_8105"}, std::pair{bzip2, "e_event_unzip_fail_6103"}}) {
+        server.serve(kPackPath, {.body = broken});
+        EXPECT_EQ(downloadEvent().back(), event);
+        EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 100) << event;
+        EXPECT_EQ(data.read("activity/event_1.bin"), oldSet) << event;
+        EXPECT_FALSE(data.has("activity/event_7.bin") || data.has("activity.unpacking") ||
+                     data.has("7-1.zip"))
+            << event;
+    }
+}
+
+TEST_F(DownloadTest, ALinkPlacedInTheFolderDuringTheRunIsNeverFollowed) {
+    const TempFolder elsewhere;
+    elsewhere.write("saves/profile", "mine");
+    elsewhere.write("moved/levels.bin", "mine too");
+    server.serve(kPackPath, {.body = pack});
+    launch("7-1-1");
+    std::filesystem::create_symlink(elsewhere.path("saves"), data.path("activity.unpacking"));
+    std::filesystem::create_symlink(elsewhere.path("moved"), data.path("activity.unpacked"));
+
+    schedule().download();
+    runUntil([] { return !schedule().isDownloading(); });
+    EXPECT_EQ(callsTo("doEvent").back(), "e_event_unzip_success");
+    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
+    EXPECT_EQ(elsewhere.read("saves/profile"), "mine");
+    EXPECT_EQ(elsewhere.read("moved/levels.bin"), "mine too");
+    EXPECT_FALSE(elsewhere.has("saves/event_7.bin") || data.has("activity/levels.bin"));
 }
 
 TEST_F(DownloadTest, OnlyATrustedHttpsServerIsSpokenTo) {

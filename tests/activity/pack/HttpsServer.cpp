@@ -1,6 +1,8 @@
 #include "pack/HttpsServer.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <csignal>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
@@ -25,15 +27,21 @@ void ignoreBrokenPipesOnThisThread() {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-void trickle(SSL* session, const std::string& body) {
-    constexpr std::size_t kBytesASecond = 2;
-    for (std::size_t sent = 0; sent < body.size(); sent += kBytesASecond) {
-        const std::string_view part = std::string_view(body).substr(sent, kBytesASecond);
-        if (SSL_write(session, part.data(), static_cast<int>(part.size())) <= 0)
+// At an even pace: by any moment, as much of the body as is due by then.
+void trickle(SSL* session, std::string_view body, std::size_t bytesPerSecond) {
+    using namespace std::chrono;
+    constexpr milliseconds kTick(10);
+    const steady_clock::time_point start = steady_clock::now();
+    for (std::size_t sent = 0; sent < body.size();) {
+        const auto due = static_cast<std::size_t>(duration<double>(steady_clock::now() - start).count() *
+                                                  static_cast<double>(bytesPerSecond));
+        const std::string_view part = body.substr(sent, std::min(due, body.size()) - std::min(due, sent));
+        if (!part.empty() && SSL_write(session, part.data(), static_cast<int>(part.size())) <= 0)
             return;
-        // Until the next second, or until the client hangs up.
+        sent += part.size();
+        // Until the next tick, or until the client hangs up.
         pollfd connection{.fd = SSL_get_fd(session), .events = POLLIN};
-        if (poll(&connection, 1, 1000) != 0)
+        if (poll(&connection, 1, static_cast<int>(kTick.count())) != 0)
             return;
     }
 }
@@ -126,11 +134,11 @@ void HttpsServer::answer(int connection) {
     if (reply.missingBytes >= 0)
         text += "Content-Length: " + std::to_string(reply.body.size() + reply.missingBytes) + "\r\n";
     text += "\r\n";
-    if (!reply.trickles)
+    if (reply.bytesPerSecond == 0)
         text += reply.body;
     SSL_write(session.get(), text.data(), static_cast<int>(text.size()));
-    if (reply.trickles)
-        trickle(session.get(), reply.body);
+    if (reply.bytesPerSecond > 0)
+        trickle(session.get(), reply.body, reply.bytesPerSecond);
     if (reply.endless)
         sendZerosUntilRefused(session.get());
     if (reply.stalls)

@@ -22,8 +22,8 @@ public:
         bool stalls = false;
         // After the body, zeros until the client gives up.
         bool endless = false;
-        // Sends the body two bytes a second.
-        bool trickles = false;
+        // Sends the body at this pace; 0 sends it at once.
+        std::size_t bytesPerSecond = 0;
     };
 
     // The certificate is valid for that address only.

@@ -1,12 +1,33 @@
 #include "support/GameTest.h"
 
+#include <filesystem>
 #include <map>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 using Files = std::map<std::string, std::string>;
 
-class LeftoversTest : public GameTest {};
+class LeftoversTest : public GameTest {
+protected:
+    bool hasEntry(const std::string& name) const {
+        std::error_code ignored;
+        return fs::exists(fs::symlink_status(data.path(name), ignored));
+    }
+    void link(const std::string& name, const std::string& target) const {
+        fs::create_directories(fs::path(data.path(name)).parent_path());
+        fs::create_symlink(target, data.path(name));
+    }
+    void write(const TempFolder& folder, const Files& files) const {
+        for (const auto& [name, content] : files)
+            folder.write(name, content);
+    }
+    void expectHolds(const TempFolder& folder, const Files& files) const {
+        for (const auto& [name, content] : files)
+            EXPECT_EQ(folder.read(name), content) << name;
+    }
+};
 
 // As a run that was killed during a download, an unpack and the moving in of another leaves the folder,
 // beside files that look alike but belong to others.
@@ -17,19 +38,49 @@ TEST_F(LeftoversTest, TheNextStartSweepsAwayWhatPacksLeftAndNothingElse) {
                           {"v7-1.zip", "d"},         {"backup/7-1.zip", "e"}, {"activity/event_1.bin", "f"},
                           {"activity/7-2.zip", "g"}, {"EventSave.data", "h"}};
     for (const Files& files : {leftovers, others})
-        for (const auto& [name, content] : files)
-            data.write(name, content);
+        write(data, files);
     data.write("activity.unpacked/event_8.bin", "whole");
     data.write("activity.unpacked/art/map_8_1.png", "picture");
 
     startAtHome();
     for (const auto& [name, content] : leftovers)
         EXPECT_FALSE(data.has(name)) << name;
-    for (const auto& [name, content] : others)
-        EXPECT_EQ(data.read(name), content) << name;
+    expectHolds(data, others);
     EXPECT_EQ(data.read("activity/event_8.bin"), "whole");
     EXPECT_EQ(data.read("activity/art/map_8_1.png"), "picture");
     EXPECT_FALSE(data.has("activity.unpacked") || data.has("activity.unpacking"));
+}
+
+// Whoever can write to the folder may leave links under the names of a pack's leftovers.
+TEST_F(LeftoversTest, ALinkUnderALeftoverNameGoesAndWhatItPointsToStays) {
+    const TempFolder elsewhere;
+    const Files precious = {{"saves/profile", "p"}, {"saves/deep/photo.png", "q"}, {"moved/levels.bin", "r"}};
+    write(elsewhere, precious);
+    link("activity.unpacking", elsewhere.path("saves"));
+    link("activity.unpacked", elsewhere.path("moved"));
+    link("7-1.zip", elsewhere.path("saves/profile"));
+
+    startAtHome();
+    expectHolds(elsewhere, precious);
+    for (const char* name : {"activity.unpacking", "activity.unpacked", "7-1.zip", "activity/levels.bin"})
+        EXPECT_FALSE(hasEntry(name)) << name;
+
+    // Links inside a whole unpack were never unpacked, so they are not moved in.
+    data.write("activity.unpacked/event_8.bin", "whole");
+    link("activity.unpacked/art", elsewhere.path("saves"));
+    link("activity.unpacked/event_9.bin", elsewhere.path("moved/levels.bin"));
+    link("activity.unpacking/art", elsewhere.path("saves"));
+    // The player's own link for the whole folder stays, and the pack goes through it.
+    fs::create_directories(elsewhere.path("sdcard"));
+    link("activity", elsewhere.path("sdcard"));
+
+    restart();
+    expectHolds(elsewhere, precious);
+    EXPECT_EQ(elsewhere.read("sdcard/event_8.bin"), "whole");
+    EXPECT_TRUE(fs::is_symlink(data.path("activity")));
+    for (const char* name :
+         {"activity.unpacking", "activity.unpacked", "activity/art", "activity/event_9.bin"})
+        EXPECT_FALSE(hasEntry(name)) << name;
 }
 
 } // namespace

@@ -24,6 +24,17 @@ inline std::string zipOf(const ZipEntries& entries, bool deflated = true) {
     return folder.read("pack.zip");
 }
 
+// The same archive, with its last entry claiming another compression method in its header and in the
+// directory, as a packer that has more methods than deflate may write it.
+inline std::string withMethod(std::string archive, std::uint16_t method) {
+    for (const auto& [signature, offset] : {std::pair{"PK\3\4", 8}, std::pair{"PK\1\2", 10}}) {
+        const std::size_t field = archive.rfind(signature) + offset;
+        archive[field] = static_cast<char>(method & 0xff);
+        archive[field + 1] = static_cast<char>(method >> 8);
+    }
+    return archive;
+}
+
 // One entry of that many zeros, which deflate to about a thousandth of it.
 inline std::string bombOf(std::size_t bytes, const std::string& name = "event_7.bin") {
     const TempFolder folder;

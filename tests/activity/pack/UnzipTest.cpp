@@ -70,6 +70,8 @@ TEST_F(UnzipTest, ADamagedEntryFailsAndLeavesTheOldFile) {
                                                  {endsEarly, 8103},
                                                  {noHeader, 6103},
                                                  {noDirectoryEntry, 9103},
+                                                 {withMethod(good, 12), 6103},
+                                                 {withMethod(good, 14), 6103},
                                                  {zipOf({{std::string(506, 'n') + "levels", "cut"}}), 4000},
                                                  {zipOf({{"levels/inside", "a file is in the way"}}), 5000},
                                                  {good.substr(0, good.size() / 2), 2000}};

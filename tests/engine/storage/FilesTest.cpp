@@ -2,6 +2,8 @@
 
 #include "support/StorageTest.h"
 
+#include <filesystem>
+
 using namespace engine;
 
 using FilesTest = StorageTest;
@@ -44,4 +46,19 @@ TEST_F(FilesTest, AnEmptyNameNeverMeansTheWritableFolder) {
     files().removeFolder("");
     EXPECT_FALSE(files().write("", "text"));
     EXPECT_EQ(data.read("save.data"), "progress");
+}
+
+TEST_F(FilesTest, RemovingALinkNeverRemovesWhatItPointsTo) {
+    const TempFolder elsewhere;
+    elsewhere.write("folder/kept", "kept");
+    for (const char* name : {"link", "link/", "link//"}) {
+        std::filesystem::create_symlink(elsewhere.path("folder"), data.path("link"));
+        EXPECT_TRUE(files().removeFolder(name)) << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(data.path("link"))) << name;
+        EXPECT_EQ(elsewhere.read("folder/kept"), "kept") << name;
+    }
+    std::filesystem::create_symlink(elsewhere.path("folder/kept"), data.path("link"));
+    EXPECT_TRUE(files().remove("link"));
+    EXPECT_FALSE(std::filesystem::is_symlink(data.path("link")));
+    EXPECT_EQ(elsewhere.read("folder/kept"), "kept");
 }
