@@ -90,7 +90,8 @@ protected:
     template <class Trouble, class Argument>
     void expectNothingLostTo(Argument argument) {
         const auto before = folder();
-        ASSERT_EQ(before.size(), 4u);
+        // The key-value file, the saves of three modes and the lock.
+        ASSERT_EQ(before.size(), 5u);
         std::optional<Trouble> trouble(argument);
         const int score = playEveryMode();
         trouble.reset();
