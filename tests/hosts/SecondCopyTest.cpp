@@ -98,25 +98,58 @@ TEST_F(SecondCopyTest, ASecondCopySaysSoAndLeavesEveryFileAsItWas) {
     data.write("7-1.zip", "part of a pack");
     const auto before = snapshot();
 
-    const std::pair<std::string, int> cases[] = {
-        {"start\nwait 4\ntap btn_play\nput userCoin 5\n", 4},
-        {"", 0},
+    const std::string folder = " --data " + data.path();
+    const std::string inUse = "the game is already running on " + data.path();
+    const struct {
+        std::string command;
+        std::string output;
+        std::string errors;
+    } cases[] = {
+        {"printf 'start\\nwait 4\\ntap btn_play\\nput userCoin 5\\n' | ./plankor-drive" + folder,
+         refusal() + '\n' + refusal() + '\n' + refusal() + '\n' + refusal() + '\n',
+         "plankor-drive: " + inUse},
+        {"./plankor-drive" + folder, "", "plankor-drive: " + inUse},
+        {"SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy timeout 20 ./plankor" + folder, "",
+         "plankor: " + inUse},
+        {"timeout 20 ./plankor" + folder, "", "plankor: " + inUse},
     };
-    for (const auto& [commands, count] : cases) {
-        SCOPED_TRACE(commands);
-        const TempFolder input;
-        input.write("commands", commands);
-        const ShellResult result =
-            runShell("./plankor-drive --data " + data.path() + " <" + input.path("commands"));
+    for (const auto& [command, output, errors] : cases) {
+        SCOPED_TRACE(command);
+        const ShellResult result = runShell("unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER\n" + command);
         EXPECT_EQ(result.exitCode, 3);
-        std::string answers;
-        for (int i = 0; i < count; ++i)
-            answers += refusal() + '\n';
-        EXPECT_EQ(result.output, answers);
-        EXPECT_EQ(result.errors, "plankor-drive: the game is already running on " + data.path() + "\n");
+        EXPECT_EQ(result.output, output);
+        EXPECT_EQ(result.errors, errors + '\n');
         EXPECT_EQ(snapshot(), before);
     }
     EXPECT_TRUE(bot::Bot(*this).step()) << "the first copy plays on";
+}
+
+// On a display the box waits for the player, who may not have started the game from a terminal. Xvfb has no
+// fonts of its own for it, so it is lent one of the system's.
+TEST_F(SecondCopyTest, ASecondWindowSaysSoInABoxUntilThePlayerClosesIt) {
+    startAtHome();
+    const TempFolder fonts;
+    fs::create_symlink("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", fonts.path("sans.ttf"));
+    fonts.write("fonts.dir", "2\n"
+                             "sans.ttf -misc-sans-medium-r-normal--0-0-0-0-p-0-iso10646-1\n"
+                             "sans.ttf -misc-sans-medium-r-normal--0-0-0-0-p-0-iso8859-1\n");
+    fonts.write("script", R"(
+        ./plankor --data "$1" & second=$!
+        sleep 3
+        kill -0 $second || exit 1
+        for try in {1..10}; do
+            kill -0 $second 2>/dev/null || break
+            xdotool mousemove 320 240 key Return
+            sleep 1
+        done
+        kill $second 2>/dev/null
+        wait $second
+    )");
+    const std::string display = "xvfb-run -a -s '-screen 0 640x480x24 -fp " + fonts.path() + ",built-ins'";
+    const ShellResult result = runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\nSDL_AUDIODRIVER=dummy " +
+                                        display + " bash " + fonts.path("script") + " " + data.path());
+    EXPECT_EQ(result.exitCode, 3) << result.errors;
+    EXPECT_EQ(result.errors, "plankor: the game is already running on " + data.path() + "\n");
 }
 
 // The first copy ends a game and exits while the second is still open; the second places a piece and exits.
