@@ -8,6 +8,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/FolderLock.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -44,7 +45,7 @@ bool copyToClipboard(const std::string& text) {
 } // namespace
 
 DesktopHost::DesktopHost(std::unique_ptr<Application> application, Setup setup)
-    : setup_(std::move(setup)), application_(std::move(application)),
+    : setup_(std::move(setup)), application_(std::move(application)), folderLock_(mountFolders(setup_)),
       window_(setup_.screen, application_->contextAttributes()) {}
 
 DesktopHost::~DesktopHost() {
@@ -67,14 +68,20 @@ void DesktopHost::run() {
     }
 }
 
+// Nothing in the folder is read or written before it is locked.
+FolderLock DesktopHost::mountFolders(const Setup& setup) {
+    files().setPackagedRoot(setup.assetsFolder);
+    const bool writable = files().setWritableFolder(setup.dataFolder);
+    // A folder that is only read-only may hold the player's saves, and the game plays on from them.
+    if (!writable && !files().folderExists(files().writableFolder()))
+        throw std::runtime_error("cannot write to the folder " + setup.dataFolder);
+    FolderLock lock(setup.dataFolder);
+    if (!writable)
+        logError("%s is read-only; nothing will be saved", setup.dataFolder.c_str());
+    return lock;
+}
+
 void DesktopHost::launch() {
-    files().setPackagedRoot(setup_.assetsFolder);
-    if (!files().setWritableFolder(setup_.dataFolder)) {
-        // A folder that is only read-only may hold the player's saves, and the game plays on from them.
-        if (!files().folderExists(files().writableFolder()))
-            throw std::runtime_error("cannot write to the folder " + setup_.dataFolder);
-        logError("%s is read-only; nothing will be saved", setup_.dataFolder.c_str());
-    }
     openSoundQuietly();
     standIn_ = std::make_unique<DesktopJava>(copyToClipboard);
     installJava(standIn_.get());

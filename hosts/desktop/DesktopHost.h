@@ -1,9 +1,11 @@
 // The game in a window: the mouse is the finger, Escape is the back key, and a minimised window is in the
-// background. What keeps the game from starting throws std::runtime_error, with one line for the user.
+// background. What keeps the game from starting throws std::runtime_error, with one line for the user;
+// engine::FolderLock::InUse when another copy of the game runs on the writable folder.
 #pragma once
 
 #include "desktop/Window.h"
 #include "engine/input/Touch.h"
+#include "engine/storage/FolderLock.h"
 
 #include <memory>
 #include <string>
@@ -35,6 +37,7 @@ public:
     void run();
 
 private:
+    static engine::FolderLock mountFolders(const Setup& setup);
     void launch();
     void frame(float dt);
 
@@ -46,6 +49,8 @@ private:
 
     Setup setup_;
     std::unique_ptr<engine::Application> application_;
+    // Before the window, which a second copy of the game does not open.
+    engine::FolderLock folderLock_;
     Window window_;
     std::unique_ptr<DesktopJava> standIn_;
     bool touching_ = false;

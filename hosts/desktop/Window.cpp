@@ -14,6 +14,7 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* kName = "Plankor";
 // The rest is left for the title bar and the desktop's panels.
 constexpr float kShareOfDisplay = 0.9f;
 
@@ -65,7 +66,7 @@ SDL_Window* openWindow(Size size, const ContextAttributes& attributes) {
     for (const auto& [name, value] : settings)
         SDL_GL_SetAttribute(name, value);
     SDL_Window* window =
-        SDL_CreateWindow("Plankor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+        SDL_CreateWindow(kName, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     require(window, "a window");
     return window;
@@ -75,7 +76,7 @@ SDL_Window* openWindow(Size size, const ContextAttributes& attributes) {
 
 Window::Video::Video() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(), SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_APP_NAME, "Plankor");
+    SDL_SetHint(SDL_HINT_APP_NAME, kName);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -91,6 +92,18 @@ Window::Window(Size screen, const ContextAttributes& attributes)
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     require(context_ != nullptr, "an OpenGL ES 2 context");
     SDL_GL_SetSwapInterval(1);
+}
+
+// SDL would show the box on any display it can reach, also for a game that shows its window on none.
+void Window::tell(const std::string& message) {
+    std::string drivers;
+    try {
+        drivers = videoDrivers();
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    if (drivers.find("x11") != std::string::npos || drivers.find("wayland") != std::string::npos)
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kName, message.c_str(), nullptr);
 }
 
 Rect Window::viewport() const {

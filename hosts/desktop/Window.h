@@ -6,6 +6,7 @@
 #include "engine/core/Geometry.h"
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 
@@ -19,6 +20,10 @@ class Window {
 public:
     // As large as the screen, or as much smaller as the display requires.
     Window(engine::Size screen, const engine::ContextAttributes& attributes);
+
+    // In a box of its own on the display that a window would open on, until the player has closed it; where
+    // there is none, or no box can be shown on it, nothing happens.
+    static void tell(const std::string& message);
 
     // Where the picture goes, in the surface's pixels.
     engine::Rect viewport() const;

@@ -1,8 +1,12 @@
 #include "app/GameApplication.h"
 #include "common/CommandLine.h"
+#include "common/ExitStatus.h"
 #include "desktop/DesktopHost.h"
+#include "desktop/Window.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FolderLock.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -41,6 +45,14 @@ void play(const CommandLine& options) {
     desktop::DesktopHost(createGameApplication(), {options.assetsFolder(), dataFolder, screen}).run();
 }
 
+// The player may not have started the game from a terminal.
+void tellOfFolderInUse(const engine::FolderLock::InUse& inUse) {
+    std::fprintf(stderr, "plankor: %s\n", inUse.what());
+    std::string sentence = inUse.what();
+    sentence[0] = static_cast<char>(std::toupper(sentence[0]));
+    desktop::Window::tell(sentence + '.');
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -54,8 +66,11 @@ int main(int argc, char** argv) {
         else
             play(options);
         return 0;
+    } catch (const engine::FolderLock::InUse& inUse) {
+        tellOfFolderInUse(inUse);
+        return exitstatus::kFolderInUse;
     } catch (const std::runtime_error& failure) {
         std::fprintf(stderr, "plankor: %s\n", failure.what());
-        return 2;
+        return exitstatus::kCannotStart;
     }
 }

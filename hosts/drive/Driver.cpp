@@ -37,6 +37,7 @@ Driver::Driver(Subject subject, std::string dataFolder, std::string assetsFolder
       assetsFolder_(std::move(assetsFolder)) {
     if (!mountFolders())
         throw Refusal("cannot write to the folder " + dataFolder_);
+    folderLock_.emplace(dataFolder_);
     Clock::makeVirtual(Clock::now());
     java_.setObserver([this](const JavaCall& call) { calls_.push_back(call); });
     installJava(&java_);

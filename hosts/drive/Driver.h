@@ -9,10 +9,12 @@
 #include "engine/input/Touch.h"
 #include "engine/java/JavaTable.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace engine {
@@ -36,7 +38,8 @@ struct Subject {
 
 class Driver {
 public:
-    // The files, the key-value store and the clock can be used from here on, also before `start`.
+    // The files, the key-value store and the clock can be used from here on, also before `start`. The folder
+    // is locked for as long as the driver lives; engine::FolderLock::InUse is thrown when it is taken.
     Driver(Subject subject, std::string dataFolder, std::string assetsFolder);
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
@@ -130,6 +133,7 @@ private:
     Subject subject_;
     std::string dataFolder_;
     std::string assetsFolder_;
+    std::optional<engine::FolderLock> folderLock_;
     int width_ = 720;
     int height_ = 1440;
     std::uint32_t seed_ = 1;

@@ -236,21 +236,30 @@ private:
     Answer answer_{true};
 };
 
+std::string refusal(std::string_view error) {
+    Answer answer(false);
+    answer.add("error", std::string(error));
+    return answer.finish();
+}
+
 } // namespace
 
 std::string execute(Driver& driver, std::string_view line) {
     try {
         return Command(driver, line).run();
-    } catch (const Refusal& refusal) {
-        Answer answer(false);
-        answer.add("error", std::string(refusal.what()));
-        return answer.finish();
+    } catch (const Refusal& refused) {
+        return refusal(refused.what());
     }
 }
 
 void serve(Driver& driver, std::istream& commands, std::ostream& answers) {
     for (std::string line; !driver.hasQuit() && std::getline(commands, line);)
         answers << execute(driver, line) << std::endl;
+}
+
+void refuseAll(std::string_view error, std::istream& commands, std::ostream& answers) {
+    for (std::string line; std::getline(commands, line);)
+        answers << refusal(error) << std::endl;
 }
 
 } // namespace drive

@@ -14,5 +14,7 @@ class Driver;
 std::string execute(Driver& driver, std::string_view line);
 // Until the input ends or the application has quit.
 void serve(Driver& driver, std::istream& commands, std::ostream& answers);
+// For a game that cannot run: every command is answered with this error, until the input ends.
+void refuseAll(std::string_view error, std::istream& commands, std::ostream& answers);
 
 } // namespace drive

@@ -1,8 +1,10 @@
 #include "common/CommandLine.h"
+#include "common/ExitStatus.h"
 #include "drive/Game.h"
 #include "drive/Protocol.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FolderLock.h"
 
 #include <charconv>
 #include <csignal>
@@ -71,8 +73,12 @@ int main(int argc, char** argv) {
         else
             run(options);
         return 0;
+    } catch (const engine::FolderLock::InUse& inUse) {
+        std::cerr << "plankor-drive: " << inUse.what() << '\n';
+        refuseAll(inUse.what(), std::cin, std::cout);
+        return exitstatus::kFolderInUse;
     } catch (const std::runtime_error& failure) {
         std::cerr << "plankor-drive: " << failure.what() << '\n';
-        return 2;
+        return exitstatus::kCannotStart;
     }
 }

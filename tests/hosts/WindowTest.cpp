@@ -4,7 +4,9 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/ProgramFolder.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/Shell.h"
 #include "support/TempFolder.h"
 
@@ -81,19 +83,23 @@ void windowEvent(Uint8 kind) {
 }
 
 // In a window of 100 by 200 pixels that no display shows.
-Lines play(std::function<void()> script) {
+Lines play(std::function<void()> script, const std::string& dataFolder) {
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_AUDIODRIVER", "dummy", true);
-    const TempFolder data;
     Lines heard;
     const auto scriptThenQuit = [&] {
         script();
         push({.type = SDL_QUIT});
     };
     desktop::DesktopHost(std::make_unique<Witness>(heard, scriptThenQuit),
-                         {assetsOfProgram(), data.path(), {100, 200}})
+                         {assetsOfProgram(), dataFolder, {100, 200}})
         .run();
     return heard;
+}
+
+Lines play(std::function<void()> script) {
+    const TempFolder data;
+    return play(std::move(script), data.path());
 }
 
 TEST(WindowTest, TheMouseIsAFingerOnTheLetterboxedPicture) {
@@ -124,6 +130,39 @@ TEST(WindowTest, EscapeIsTheBackKeyAndLeavingTheWindowCancelsTheTouch) {
     });
     EXPECT_THAT(heard,
                 ElementsAre("press 6", "release 6", "down 1,1", "cancel 1,1", "background", "foreground"));
+}
+
+TEST(WindowTest, AWindowKeepsASecondCopyOffItsFolderUntilItIsClosed) {
+    const TempFolder data;
+    const std::string secondCopy = "./plankor-drive --data " + data.path();
+    int whileOpen = 0;
+    play([&] { whileOpen = runShell(secondCopy).exitCode; }, data.path());
+    EXPECT_EQ(whileOpen, 3);
+    EXPECT_EQ(runShell(secondCopy).exitCode, 0);
+}
+
+// As it always has: there may be saves to play on from.
+TEST(WindowTest, AReadOnlyFolderIsPlayedFromAndLockedWhenItHasTheLockFile) {
+    for (const bool ranThereBefore : {false, true}) {
+        SCOPED_TRACE(ranThereBefore);
+        const TempFolder data;
+        if (ranThereBefore)
+            data.write(FolderLock::kFileName, "");
+        const ReadOnlyFolder readOnly(data.path());
+        bool locked = false;
+        const Lines heard = play(
+            [&] {
+                try {
+                    const FolderLock second(data.path());
+                } catch (const FolderLock::InUse&) {
+                    locked = true;
+                }
+                escape(true);
+            },
+            data.path());
+        EXPECT_THAT(heard, ElementsAre("press 6"));
+        EXPECT_EQ(locked, ranThereBefore);
+    }
 }
 
 TEST(WindowTest, TheGameOpensOnASmallDisplayWithoutSoundAndSavesWhenItIsEnded) {

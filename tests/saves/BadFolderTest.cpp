@@ -10,12 +10,9 @@
 #include "jigsaw/JigsawGameData.h"
 #include "pack/Packs.h"
 #include "support/GameTest.h"
+#include "support/ReadOnlyFolder.h"
 
-#include <linux/capability.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -41,29 +38,6 @@ public:
 private:
     rlimit usual_{};
     sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
-
-// For root too, who gives up the right to ignore permissions.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(std::string path) : path_(std::move(path)) {
-        chmod(path_.c_str(), 0500);
-        syscall(SYS_capget, &header_, usual_.data());
-        Capabilities fewer = usual_;
-        fewer[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-        syscall(SYS_capset, &header_, fewer.data());
-    }
-    ~ReadOnlyFolder() {
-        syscall(SYS_capset, &header_, usual_.data());
-        chmod(path_.c_str(), 0700);
-    }
-
-private:
-    using Capabilities = std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3>;
-
-    std::string path_;
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    Capabilities usual_{};
 };
 
 class BadFolderTest : public GameTest {
@@ -116,7 +90,8 @@ protected:
     template <class Trouble, class Argument>
     void expectNothingLostTo(Argument argument) {
         const auto before = folder();
-        ASSERT_EQ(before.size(), 4u);
+        // The key-value file, the saves of three modes and the lock.
+        ASSERT_EQ(before.size(), 5u);
         std::optional<Trouble> trouble(argument);
         const int score = playEveryMode();
         trouble.reset();
