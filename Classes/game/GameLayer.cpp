@@ -178,8 +178,10 @@ void GameLayer::restoreScore() {
     if (data_->getGameMode() == eGameMode::Events)
         return;
     revivesUsed_ = data_->getUseReviveTimes();
-    if (data_->getGameMode() == eGameMode::Challenge)
-        return data_->setCurScoreNum(savedDayScore(*data_));
+    if (data_->getGameMode() == eGameMode::Challenge) {
+        data_->setCurScoreNum(savedDayScore(*data_));
+        return;
+    }
     if (registry_->getIsLoadedGameInfo() && !data_->getIsGameOver())
         data_->setCurScoreNum(registry_->getSavedGameScore());
     migrateLegacySave();
