@@ -2,8 +2,6 @@
 #include "engine/core/Clock.h"
 #include "jigsaw/JigsawMapList.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
@@ -207,18 +205,27 @@ TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {
     EXPECT_TRUE(isShown("img/ikon/img_20.png"));
 }
 
-// The map opens with the record level near the middle of the view, counting 162 points a level from 135 above
-// the bottom of the road, as far as the ends of the road allow.
-TEST_F(JigsawMap, OpensWithTheRecordLevelNearTheMiddle) {
+// From the first lock to the last level, on a short screen and a tall one, the map opens with the record
+// level in sight, in the middle of the view unless it is the end of the road, and the countdown of its lock
+// above the offer's bubble.
+TEST_F(JigsawMap, OpensWithTheRecordLevelInTheMiddleAndItsCountdownInSight) {
     data.remove(kLevelFile);
-    for (const int record : {1, 40, 121, 200}) {
-        SCOPED_TRACE(record);
-        openMap(record, 201);
-        const auto* list = find<JigsawMapList>();
-        const float wanted = list->height() / 2 - 162.0f * static_cast<float>(record - 1) - 135;
-        EXPECT_NEAR(list->offset().y, std::clamp(wanted, list->minOffset().y, 0.0f), 0.01);
-        stop();
-    }
+    for (const int height : {1280, 1600})
+        for (const int record : {9, 40, 121, 185, 200}) {
+            SCOPED_TRACE(testing::Message() << "720x" << height << ", record " << record);
+            setScreenSize(720, height);
+            openMap(record, record);
+            wait(0.5);
+            const Rect view = find<JigsawMapList>()->worldBox();
+            const Rect countdown = find("time")->worldBox();
+            EXPECT_TRUE(view.contains(level(record)->worldBox().middle()) &&
+                        view.contains(countdown.middle()));
+            if (record < 200) {
+                EXPECT_NEAR(level(record)->worldPosition().y, view.middle().y, 40);
+            }
+            EXPECT_GT(countdown.y, find("text_panel")->worldBox().top());
+            stop();
+        }
 }
 
 TEST_F(JigsawMap, WithEveryLevelDoneTheLastIsSelected) {
