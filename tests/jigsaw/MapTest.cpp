@@ -207,7 +207,7 @@ TEST_F(JigsawMap, AWaitEndsOnTimeBeforeAndAfter2038AndAcrossIt) {
         {"across 2038, the game closed", k2038 - 30, 40},
         {"across 2106, the game closed", k2106 - 30, 40},
         {"after 2038, the clock set back before it", k2038 + 30, -3600},
-        {"before 2038, the clock set forward a day past it", k2038 - 30, 86400},
+        {"due before 2038, the clock set forward a day past it", k2038 - 100, 86400},
     };
     for (const auto& [what, begins, closedFor] : cases) {
         SCOPED_TRACE(what);
