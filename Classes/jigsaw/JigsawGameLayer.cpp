@@ -280,6 +280,7 @@ void JigsawGameLayer::onGameOver() {
     if (!manager_.isGridLevel() && board_->checkErrorCellId() != 0)
         return;
     phase_ = Phase::Solved;
+    JigsawGameOver::recordSolvedLevel();
     dropHeldPiece();
     for (const auto& [id, cell] : cells_)
         cell->setEnabled(true);
