@@ -42,6 +42,7 @@ TEST_F(JigsawToturial, TheSecondLevelUnlocksHintsAndGivesThemAway) {
     EXPECT_EQ(countEvents("jigsaw_novice_level2_hint_count"), 2);
     EXPECT_EQ(stored("userCoin"), 5) << "the level's coins, and none spent on its hints";
     EXPECT_FALSE(isDue("jigsaw_toturial_lv2"));
+    EXPECT_TRUE(isDue("jigsaw_toturial_lv3"));
     EXPECT_EQ(missing(), Texts{});
 }
 

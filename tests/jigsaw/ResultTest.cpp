@@ -77,6 +77,26 @@ TEST_F(JigsawResult, ALevelSolvedIsKeptWithItsCoinsWhenTheGameEndsAtAnyMoment) {
     }
 }
 
+// A hint that puts in the last piece decides the level as it is bought: a close while the piece is in the air
+// finds both the hint and the level paid for.
+TEST_F(JigsawResult, ALevelThatAHintFinishesIsKeptWhenTheGameEndsAsThePieceJumps) {
+    for (const double after : {0.0, 0.02, 0.25, 0.45, 0.55}) {
+        SCOPED_TRACE(format("closed %g s after the last hint", after));
+        put("JigsawRecordLevel", 5);
+        put("userCoin", 100);
+        player.open(5);
+        player.place(player.awayFromHome().at(0));
+        const Vec2 button = find("tips")->worldBox().middle();
+        down(button);
+        up(button);
+        wait(after);
+        restart();
+        EXPECT_EQ(stored("JigsawRecordLevel"), 6);
+        EXPECT_EQ(stored("userCoin"), 55);
+        stop();
+    }
+}
+
 TEST_F(JigsawResult, AfterTheAdvertTheResultCountsInTheCoinsPaidAlready) {
     put("JigsawRecordLevel", 5);
     answer("isInterstitialAdLoaded", true);
