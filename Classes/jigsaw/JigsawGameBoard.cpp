@@ -249,6 +249,13 @@ int JigsawGameBoard::checkErrorCellId() const {
     return 0;
 }
 
+bool JigsawGameBoard::wouldFill(const JigsawCell* cell, GridPos place) const {
+    const std::vector<GridPos>& squares = cell->squares();
+    const bool free = std::ranges::all_of(
+        squares, [&](GridPos square) { return valueAt(cellUnder(square, place)) == kEmpty; });
+    return free && std::ranges::count(grid_, kEmpty) == std::ssize(squares);
+}
+
 void JigsawGameBoard::doLightSweepAnim(float duration) {
     AssetsMgr::getInstance()->playEffect(Sound::LightSweep, false);
     outlineLayer_->setVisible(false);

@@ -30,6 +30,8 @@ public:
     void clearTips();
     // The id that belongs on the first cell where another piece lies; 0 when there is none.
     int checkErrorCellId() const;
+    // Whether the piece, placed there, would cover every empty cell and nothing else.
+    bool wouldFill(const JigsawCell* cell, GridPos place) const;
     int getTargetCount() const { return targetCount_; }
 
     // The bottom left corner of a cell, on the board and on the screen.

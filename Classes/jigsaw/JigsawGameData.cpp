@@ -18,8 +18,18 @@ constexpr int kUnlockSeconds = 60;
 constexpr int kLevelsAhead = 4;
 constexpr int kNoWait = -1;
 
-int nowInSeconds() {
-    return static_cast<std::int32_t>(Clock::now());
+// The store's integers have 32 bits, so a due time is kept as its lowest 32, as it always has been; from
+// 2038 on they read as a negative number. Read back, they stand for the moment nearest to now that has those
+// bits, which is the one that was meant for any due time less than 68 years away: what an older build stored
+// before 2038, and what any build stores after it. 0 is kept for no timer.
+constexpr std::int32_t kNoTimer = 0;
+
+std::int32_t lowBits(std::int64_t time) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(time));
+}
+
+std::int64_t nearestWithBits(std::int32_t bits, std::int64_t now) {
+    return now + lowBits(std::int64_t{bits} - now);
 }
 
 } // namespace
@@ -87,32 +97,47 @@ void JigsawGameData::setRecordLevel(int delta) {
 int JigsawGameData::getLockTime() {
     if (getLockLevel() >= saturatingAdd(getRecordLevel(), kLevelsAhead))
         return kNoWait;
-    const int now = nowInSeconds();
+    const std::int64_t now = Clock::now();
+    const std::optional<std::int64_t> due = dueTime(now);
     // A due time more than one wait ahead was set by a clock that has since gone back. Kept, it would lock
     // the level for as long as the clock was wrong; the wait starts again instead.
-    if (lockTime_.get() <= 0 || std::int64_t{lockTime_.get()} - now > kUnlockSeconds) {
-        lockTime_.write(saturatingAdd(now, kUnlockSeconds));
+    if (!due || *due - now > kUnlockSeconds) {
+        setDueTime(now + kUnlockSeconds);
         return kUnlockSeconds;
     }
-    if (lockTime_.get() > now)
-        return clampToInt(std::int64_t{lockTime_.get()} - now);
-    return openDueLevels(now);
+    if (*due > now)
+        return static_cast<int>(*due - now);
+    return openDueLevels(now, *due);
 }
 
 // Every minute begun since the due time opens a level.
-int JigsawGameData::openDueLevels(int now) {
-    const int due = static_cast<int>(std::ceil(static_cast<float>(now - lockTime_.get()) / kUnlockSeconds));
+int JigsawGameData::openDueLevels(std::int64_t now, std::int64_t due) {
+    const int opened = static_cast<int>(std::ceil(static_cast<float>(now - due) / kUnlockSeconds));
     const int furthest = saturatingAdd(getRecordLevel(), kLevelsAhead);
-    lockLevel_.write(std::min(saturatingAdd(getLockLevel(), due), furthest));
+    lockLevel_.write(std::min(saturatingAdd(getLockLevel(), opened), furthest));
     const bool waitsAgain = getLockLevel() < furthest;
-    lockTime_.write(waitsAgain ? saturatingAdd(now, kUnlockSeconds) : 0);
+    if (waitsAgain)
+        setDueTime(now + kUnlockSeconds);
+    else
+        lockTime_.write(kNoTimer);
     return waitsAgain ? kUnlockSeconds : kNoWait;
 }
 
 int JigsawGameData::unlockLevel() {
     lockLevel_.add(1);
-    lockTime_.write(saturatingAdd(nowInSeconds(), kUnlockSeconds));
+    setDueTime(Clock::now() + kUnlockSeconds);
     return getLockLevel();
+}
+
+std::optional<std::int64_t> JigsawGameData::dueTime(std::int64_t now) const {
+    if (lockTime_.get() == kNoTimer)
+        return std::nullopt;
+    return nearestWithBits(lockTime_.get(), now);
+}
+
+// The one due time in 2^32 seconds whose bits are those of no timer opens its level a second early.
+void JigsawGameData::setDueTime(std::int64_t due) {
+    lockTime_.write(lowBits(due) == kNoTimer ? lowBits(due - 1) : lowBits(due));
 }
 
 int JigsawGameData::setTipsItemNum(int delta) {

@@ -7,6 +7,7 @@
 #include "jigsaw/JigsawInfo.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class JigsawBlockManger;
@@ -82,7 +83,10 @@ private:
     JigsawInfo current() const;
     // Which of the tutorial flags is the current level's.
     std::optional<std::size_t> toturialIndex() const;
-    int openDueLevels(int now);
+    int openDueLevels(std::int64_t now, std::int64_t due);
+    // None while no timer runs.
+    std::optional<std::int64_t> dueTime(std::int64_t now) const;
+    void setDueTime(std::int64_t due);
 
     engine::Bytes file_;
     std::map<int, JigsawInfo> levels_;
@@ -91,7 +95,8 @@ private:
 
     Persisted<int> recordLevel_{"JigsawRecordLevel"};
     Persisted<int> lockLevel_{"jigsaw_lock_lv"};
-    // When the next level falls due, in seconds since the epoch; 0 or less while no timer runs.
+    // When the next level falls due, in seconds since the epoch but for the bits above the lowest 32; 0 while
+    // no timer runs.
     Persisted<int> lockTime_{"jigsaw_lock_time"};
     // Free hints; below zero in the store, none.
     PersistedCount tipsItems_{"jigsaw_tips_item"};

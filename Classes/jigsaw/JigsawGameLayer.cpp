@@ -274,17 +274,33 @@ void JigsawGameLayer::onGameOver() {
     if (phase_ != Phase::Playing)
         return;
     if (isToturial_) {
-        data_->setToturialFinish();
+        // Once recorded, the current level is the next one, and its tutorial is not this one's.
+        if (!recorded_)
+            data_->setToturialFinish();
         hideFreeLabel();
     }
-    if (!manager_.isGridLevel() && board_->checkErrorCellId() != 0)
+    if (!isRightSoFar())
         return;
     phase_ = Phase::Solved;
+    recordSolved();
     dropHeldPiece();
     for (const auto& [id, cell] : cells_)
         cell->setEnabled(true);
     board_->doLightSweepAnim(kSweepTime);
     blockTouchesFor(kSweepTime, [this] { willShowOver(); });
+}
+
+bool JigsawGameLayer::isRightSoFar() const {
+    return manager_.isGridLevel() || board_->checkErrorCellId() == 0;
+}
+
+// In the frame that decides it, and once: the sweep, the advert and the result that show it come after.
+void JigsawGameLayer::recordSolved() {
+    if (std::exchange(recorded_, true))
+        return;
+    if (isToturial_)
+        data_->setToturialFinish();
+    JigsawGameOver::recordSolvedLevel();
 }
 
 void JigsawGameLayer::willShowOver() {

@@ -52,6 +52,9 @@ private:
     void slideButtonsOut(float duration);
 
     void onGameOver();
+    // A picture is right while no piece lies on another's cell.
+    bool isRightSoFar() const;
+    void recordSolved();
     void willShowOver();
     void showGameOver();
 
@@ -91,6 +94,8 @@ private:
     // The store's current level moves on when this one is solved.
     int level_ = 0;
     Phase phase_ = Phase::Playing;
+    // The level has been stored as solved, and the player paid for it.
+    bool recorded_ = false;
     JigsawGameBoard* board_ = nullptr;
     JigsawTouchBoard* tray_ = nullptr;
     std::map<int, JigsawCell*> cells_;

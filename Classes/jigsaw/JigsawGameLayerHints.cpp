@@ -55,6 +55,11 @@ void JigsawGameLayer::doGameTips() {
     onExpenditure();
 
     const GridPos place = getTipsPlacePos(cell);
+    // The last piece decides the level as the hint is bought, not when it lands.
+    const bool held =
+        std::ranges::any_of(cells_, [](const auto& entry) { return entry.second->isTouched(); });
+    if (!held && board_->wouldFill(cell, place) && isRightSoFar())
+        recordSolved();
     const Vec2 target = toLocal(board_->getCellWordPos(place) + board_->middleOffset(cell));
     // Out of the row, which may still be gliding and would take the piece off its course.
     cell->moveInto(this);

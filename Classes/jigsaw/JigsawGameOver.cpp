@@ -53,9 +53,8 @@ Action* coinFlight(int turn, Vec2 start, Vec2 end) {
 
 } // namespace
 
-// The coins are paid in the frame that records the level, so that the two are committed together: they fly
-// in well over a second later, and a death in between would lose them.
-JigsawGameOver::JigsawGameOver() {
+// The coins are paid in the frame that records the level, so that the two are committed together.
+void JigsawGameOver::recordSolvedLevel() {
     JigsawGameData::getInstance()->changeNextLevel();
     sendEvent(format("%scoinCount_%d", kEventPrefix, kReward));
     GameShopData::getInstance()->addCoinNumber(kReward);

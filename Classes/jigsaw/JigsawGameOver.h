@@ -1,7 +1,7 @@
 // The result of a jigsaw level, laid over the level screen, whose board, chapter bar and coin box it takes
-// over. Creating it moves the player on to the next level and pays the level's coins, so that neither is
-// committed without the other; its animation flies them into the coin box, which counts up from the balance
-// before, and ends the level screen's block on touches.
+// over. By the time it is created the player has been moved on to the next level and paid the level's coins;
+// its animation flies them into the coin box, which counts up from the balance before, and ends the level
+// screen's block on touches.
 #pragma once
 
 #include "framework/ui/BasicLayer.h"
@@ -12,7 +12,10 @@ struct FrameEvent;
 
 class JigsawGameOver : public BasicLayer {
 public:
-    JigsawGameOver();
+    // What a solved level earns: the player moves on past the current level and is paid its coins, both in
+    // the frame that solves it. The sweep, the advert and this screen come after, and a close may cut them
+    // short.
+    static void recordSolvedLevel();
 
     bool getIsToturial() const { return isToturial_; }
     void setIsToturial(bool isToturial) { isToturial_ = isToturial; }

@@ -6,6 +6,7 @@
 #include "jigsaw/JigsawEvent.h"
 #include "jigsaw/JigsawGameData.h"
 #include "jigsaw/JigsawLockTime.h"
+#include "jigsaw/JigsawMapItem.h"
 
 #include <cmath>
 
@@ -19,9 +20,10 @@ constexpr float kBurstScale = 2;
 constexpr char kCountdownTimer[] = "countdown";
 constexpr float kJitter = 2;
 // Where the map takes a level to stand when it centres one: the first this high on the road, each next one
-// this much higher. The step is the map's own, not a quarter of a row, whose height is the road's layout.
+// a quarter of a row higher, as the levels climb the rows. Any other step drifts from the road by as much at
+// every level, until far along it the level stands out of the middle and its countdown under the offer.
 constexpr float kFirstLevelHeight = 135;
-constexpr float kLevelDistance = 162;
+constexpr float kLevelDistance = JigsawMapItem::kHeight / JigsawGameData::kLevelsPerChapter;
 
 } // namespace
 

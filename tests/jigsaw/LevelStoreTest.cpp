@@ -146,6 +146,17 @@ TEST_F(JigsawStore, EveryMinuteBegunAfterTheDueTimeOpensALevelUpToFourAhead) {
     }
 }
 
+// Once in 2^32 seconds, next in February 2106, a due time's lowest 32 bits are those of no timer.
+TEST_F(JigsawStore, AWaitDueAsTheSecondsWrapAroundStillEnds) {
+    game().setRecordLevel(8);
+    Clock::advance(static_cast<double>((std::int64_t{1} << 32) - 60 - Clock::now()));
+    EXPECT_EQ(game().getLockTime(), 60);
+    restart();
+    Clock::advance(61);
+    EXPECT_EQ(game().getLockTime(), 60);
+    EXPECT_EQ(game().getLockLevel(), 10);
+}
+
 // 30 s into a wait the clock goes back. A due time more than one wait ahead can only have been set by a
 // clock that was ahead, so the wait starts again in full; a smaller step back is jitter and keeps it.
 TEST_F(JigsawStore, AClockSetBackNeverMakesTheWaitLongerThanOneWait) {

@@ -40,8 +40,9 @@ TEST_F(JigsawToturial, TheSecondLevelUnlocksHintsAndGivesThemAway) {
     EXPECT_TRUE(player.isSolved());
     EXPECT_EQ(countEvents("jigsaw_novice_level2_hint"), 1);
     EXPECT_EQ(countEvents("jigsaw_novice_level2_hint_count"), 2);
-    EXPECT_EQ(stored("userCoin"), 0);
+    EXPECT_EQ(stored("userCoin"), 5) << "the level's coins, and none spent on its hints";
     EXPECT_FALSE(isDue("jigsaw_toturial_lv2"));
+    EXPECT_TRUE(isDue("jigsaw_toturial_lv3"));
     EXPECT_EQ(missing(), Texts{});
 }
 

@@ -2,8 +2,6 @@
 #include "engine/core/Clock.h"
 #include "jigsaw/JigsawMapList.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {
@@ -24,6 +22,39 @@ protected:
     bool countsDownUnder(int number) const {
         const Vec2 gap = level(number)->worldPosition() - find("JigsawLockTime")->worldPosition();
         return std::abs(gap.x) < 0.1f && std::abs(gap.y - 67) < 0.1f;
+    }
+
+    // What the countdown shows, in seconds.
+    int countdown() const {
+        const std::string shown = textOf("time");
+        const std::size_t colon = shown.find(':');
+        return std::stoi(shown.substr(0, colon)) * 60 + std::stoi(shown.substr(colon + 1));
+    }
+
+    // Moves the clock to that many seconds since the epoch.
+    void skipTo(std::int64_t moment) { skip(static_cast<double>(moment - Clock::now())); }
+
+    // A run that has come home, and opens the map when the clock shows `moment`.
+    void openMapAt(std::int64_t moment) {
+        put("JigsawRecordLevel", 9);
+        put("jigsaw_lock_lv", 9);
+        put("jigsaw_lock_time", 0);
+        startAtHome();
+        skipTo(moment);
+        tap("btn_jigsaw");
+        waitForScreen(eSceneType::JigsawMap);
+        wait(0.5);
+    }
+
+    // The wait for level 9 ends at `due`, give or take the countdown's second, and level 10 waits next.
+    void expectLevel9OpensAt(std::int64_t due) {
+        EXPECT_NEAR(countdown(), due - Clock::now(), 1);
+        waitUntil([&] { return stored("jigsaw_lock_lv") == 10; }, 70);
+        EXPECT_NEAR(Clock::now(), due, 1.5);
+        EXPECT_EQ(countdown(), 60);
+        wait(1);
+        EXPECT_TRUE(isShown("btn_paly"));
+        EXPECT_TRUE(countsDownUnder(10));
     }
 
     // Positive is toward the later levels. The finger stays beside the road.
@@ -155,6 +186,64 @@ TEST_F(JigsawMap, TheWaitGoesOnOutOfSightAndEndsFourLevelsAhead) {
     EXPECT_FALSE(isShown("JigsawLockTime"));
 }
 
+// The seconds since 1970 outgrow 32 bits on 19 January 2038, and 32 unsigned bits in February 2106.
+constexpr std::int64_t k2038 = std::int64_t{1} << 31;
+constexpr std::int64_t k2106 = std::int64_t{1} << 32;
+constexpr std::int64_t kYear = 365 * 86400;
+
+// A wait ends a minute after it began, before 2038, after it and across it, whether the map stays open or the
+// game is closed meanwhile; a clock set back makes the player wait once more, one set forward opens what fell
+// due.
+TEST_F(JigsawMap, AWaitEndsOnTimeBeforeAndAfter2038AndAcrossIt) {
+    const struct {
+        const char* what;
+        std::int64_t begins;
+        // 0 when the map stays open; below 0, the clock is set back.
+        double closedFor;
+    } cases[] = {
+        {"in 2026", k2038 - 12 * kYear, 30},
+        {"in 2040", k2038 + 2 * kYear, 30},
+        {"across 2038, the map open", k2038 - 30, 0},
+        {"across 2038, the game closed", k2038 - 30, 40},
+        {"across 2106, the game closed", k2106 - 30, 40},
+        {"after 2038, the clock set back before it", k2038 + 30, -3600},
+        {"due before 2038, the clock set forward a day past it", k2038 - 100, 86400},
+    };
+    for (const auto& [what, begins, closedFor] : cases) {
+        SCOPED_TRACE(what);
+        openMapAt(begins);
+        ASSERT_EQ(countdown(), 60);
+        const std::int64_t began = Clock::now();
+        if (closedFor != 0) {
+            stop();
+            skip(closedFor);
+            openMap(9, 9);
+        }
+        if (closedFor > 180) {
+            EXPECT_EQ(stored("jigsaw_lock_lv"), 13);
+            EXPECT_FALSE(isShown("JigsawLockTime"));
+        } else {
+            expectLevel9OpensAt(closedFor < 0 ? Clock::now() + 60 : began + 60);
+        }
+        stop();
+    }
+}
+
+// What older builds stored: a due time in seconds, cut to 32 bits from 2038 on, or 0 for no timer.
+TEST_F(JigsawMap, AWaitThatAnOlderBuildBeganEndsOnTime) {
+    for (const std::int64_t at : {k2038 - 12 * kYear, k2038 + 2 * kYear}) {
+        for (const bool timer : {true, false}) {
+            SCOPED_TRACE(testing::Message() << at << (timer ? "" : ", no timer"));
+            skipTo(at);
+            const std::int64_t due = Clock::now() + 60;
+            put("jigsaw_lock_time", timer ? static_cast<std::int32_t>(due) : 0);
+            openMap(9, 9);
+            expectLevel9OpensAt(timer ? due : Clock::now() + 60);
+            stop();
+        }
+    }
+}
+
 // The wait began under a clock that was years ahead; the next start is under the right one.
 TEST_F(JigsawMap, AClockPutBackAfterTheWaitBeganMakesThePlayerWaitOnceMore) {
     setDate(2030, 3, 5);
@@ -207,18 +296,27 @@ TEST_F(JigsawMap, RoadsArePavedUpToTheRecordAndEndAtTheLastLevel) {
     EXPECT_TRUE(isShown("img/ikon/img_20.png"));
 }
 
-// The map opens with the record level near the middle of the view, counting 162 points a level from 135 above
-// the bottom of the road, as far as the ends of the road allow.
-TEST_F(JigsawMap, OpensWithTheRecordLevelNearTheMiddle) {
+// From the first lock to the last level, on a short screen and a tall one, the map opens with the record
+// level in sight, in the middle of the view unless it is the end of the road, and the countdown of its lock
+// above the offer's bubble.
+TEST_F(JigsawMap, OpensWithTheRecordLevelInTheMiddleAndItsCountdownInSight) {
     data.remove(kLevelFile);
-    for (const int record : {1, 40, 121, 200}) {
-        SCOPED_TRACE(record);
-        openMap(record, 201);
-        const auto* list = find<JigsawMapList>();
-        const float wanted = list->height() / 2 - 162.0f * static_cast<float>(record - 1) - 135;
-        EXPECT_NEAR(list->offset().y, std::clamp(wanted, list->minOffset().y, 0.0f), 0.01);
-        stop();
-    }
+    for (const int height : {1280, 1600})
+        for (const int record : {9, 40, 121, 185, 200}) {
+            SCOPED_TRACE(testing::Message() << "720x" << height << ", record " << record);
+            setScreenSize(720, height);
+            openMap(record, record);
+            wait(0.5);
+            const Rect view = find<JigsawMapList>()->worldBox();
+            const Rect countdown = find("time")->worldBox();
+            EXPECT_TRUE(view.contains(level(record)->worldBox().middle()) &&
+                        view.contains(countdown.middle()));
+            if (record < 200) {
+                EXPECT_NEAR(level(record)->worldPosition().y, view.middle().y, 40);
+            }
+            EXPECT_GT(countdown.y, find("text_panel")->worldBox().top());
+            stop();
+        }
 }
 
 TEST_F(JigsawMap, WithEveryLevelDoneTheLastIsSelected) {

@@ -1,4 +1,5 @@
 #include "MapTest.h"
+#include "jigsaw/JigsawCell.h"
 
 using namespace engine;
 
@@ -41,27 +42,78 @@ TEST_F(JigsawResult, PaysOnceAdvancesTheChapterAndTakesTouchesWhenItsAnimationIs
     EXPECT_EQ(missing(), Texts{});
 }
 
-// The level is recorded a second after its last piece is dropped, and the coins fly in a second after that.
-TEST_F(JigsawResult, ALevelIsNeverRecordedWithoutItsCoins) {
-    const struct {
-        bool shown;
-        double killedAfter;
-        int record;
-    } cases[] = {{false, 0, 5}, {true, 0, 6}, {true, 0.8, 6}, {true, 3, 6}};
-    for (const auto& [shown, killedAfter, record] : cases) {
-        SCOPED_TRACE(format("killed %g s after the %s", killedAfter, shown ? "result shows" : "last piece"));
+// Closed or killed at any moment after its last piece, through the sweep, the advert that may follow and the
+// result, a level is found at the next start recorded with its coins, paid once, and the hint bought for it
+// stays bought.
+TEST_F(JigsawResult, ALevelSolvedIsKeptWithItsCoinsWhenTheGameEndsAtAnyMoment) {
+    for (const bool advert : {false, true}) {
+        for (const bool killed : {false, true}) {
+            for (const double after : {0.0, 0.02, 0.5, 0.98, 1.02, 1.5, 2.5, 3.5, 5.0, 10.0}) {
+                SCOPED_TRACE(format("%s %g s after the last piece%s", killed ? "killed" : "closed", after,
+                                    advert ? ", an advert before the result" : ""));
+                put("JigsawRecordLevel", 5);
+                put("userCoin", 100);
+                answer("isInterstitialAdLoaded", advert);
+                player.open(5);
+                tap("tips");
+                wait(1.1);
+                const int last = player.awayFromHome().at(0);
+                player.pickUp(last);
+                const Vec2 home = player.aim(last, player.piece(last)->getOriginalPos());
+                move(home);
+                up(home);
+                wait(after);
+                if (killed)
+                    restartAfterKill();
+                else
+                    restart();
+                EXPECT_EQ(stored("JigsawRecordLevel"), 6);
+                EXPECT_EQ(stored("userCoin"), 55);
+                wait(10);
+                EXPECT_EQ(stored("userCoin"), 55);
+                stop();
+            }
+        }
+    }
+}
+
+// A hint that puts in the last piece decides the level as it is bought: a close while the piece is in the air
+// finds both the hint and the level paid for.
+TEST_F(JigsawResult, ALevelThatAHintFinishesIsKeptWhenTheGameEndsAsThePieceJumps) {
+    for (const double after : {0.0, 0.02, 0.25, 0.45, 0.55}) {
+        SCOPED_TRACE(format("closed %g s after the last hint", after));
         put("JigsawRecordLevel", 5);
         put("userCoin", 100);
         player.open(5);
-        player.solve();
-        if (shown)
-            waitFor("JigsawGameOver");
-        wait(killedAfter);
-        restartAfterKill();
-        EXPECT_EQ(stored("JigsawRecordLevel"), record);
-        EXPECT_EQ(stored("userCoin"), record == 6 ? 105 : 100);
+        player.place(player.awayFromHome().at(0));
+        const Vec2 button = find("tips")->worldBox().middle();
+        down(button);
+        up(button);
+        wait(after);
+        restart();
+        EXPECT_EQ(stored("JigsawRecordLevel"), 6);
+        EXPECT_EQ(stored("userCoin"), 55);
         stop();
     }
+}
+
+TEST_F(JigsawResult, AfterTheAdvertTheResultCountsInTheCoinsPaidAlready) {
+    put("JigsawRecordLevel", 5);
+    answer("isInterstitialAdLoaded", true);
+    player.open(5);
+    player.solve();
+    EXPECT_EQ(stored("userCoin"), 105);
+    wait(1);
+    EXPECT_EQ(countCalls("showInterstitialAd"), 1);
+    wait(5);
+    EXPECT_FALSE(isShown("JigsawGameOver"));
+    report("onInterstitialCloseed");
+    waitFor("JigsawGameOver");
+    wait(5);
+    EXPECT_EQ(textOf("text"), "105");
+    EXPECT_EQ(stored("userCoin"), 105);
+    EXPECT_EQ(stored("JigsawRecordLevel"), 6);
+    EXPECT_EQ(countEvents("jigsawScene_SM_coinCount_5"), 1);
 }
 
 TEST_F(JigsawResult, AReplayAndAChaptersLastLevelPayButLeaveTheBar) {
