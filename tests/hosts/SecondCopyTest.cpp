@@ -149,8 +149,12 @@ TEST_F(SecondCopyTest, ASecondWindowSaysSoInABoxUntilThePlayerClosesIt) {
         wait $second
     )");
     const std::string display = "xvfb-run -a -s '-screen 0 640x480x24 -fp " + fonts.path() + ",built-ins'";
-    const ShellResult result = runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\nSDL_AUDIODRIVER=dummy " +
-                                        display + " bash " + fonts.path("script") + " " + data.path());
+    // The display is opened before the folder is looked at, and libdbus leaves a little behind when SDL opens
+    // one and the program ends at once.
+    const ShellResult result =
+        runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\nexport ASAN_OPTIONS=detect_leaks=0\n"
+                 "SDL_AUDIODRIVER=dummy " +
+                 display + " bash " + fonts.path("script") + " " + data.path());
     EXPECT_EQ(result.exitCode, 3) << result.errors;
     EXPECT_EQ(result.errors, "plankor: the game is already running on " + data.path() + "\n");
 }
