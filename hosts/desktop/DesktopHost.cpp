@@ -46,7 +46,7 @@ bool copyToClipboard(const std::string& text) {
 
 DesktopHost::DesktopHost(std::unique_ptr<Application> application, Setup setup)
     : setup_(std::move(setup)), application_(std::move(application)), folderLock_(mountFolders(setup_)),
-      window_(setup_.screen, application_->contextAttributes()) {}
+      window_(display_, setup_.screen, application_->contextAttributes()) {}
 
 DesktopHost::~DesktopHost() {
     installJava(nullptr);

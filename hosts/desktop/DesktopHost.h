@@ -49,6 +49,8 @@ private:
 
     Setup setup_;
     std::unique_ptr<engine::Application> application_;
+    // Nothing is made in the folder for a game that has no display to show itself on.
+    Window::Display display_;
     // Before the window, which a second copy of the game does not open.
     engine::FolderLock folderLock_;
     Window window_;

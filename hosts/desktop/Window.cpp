@@ -74,7 +74,7 @@ SDL_Window* openWindow(Size size, const ContextAttributes& attributes) {
 
 } // namespace
 
-Window::Video::Video() {
+Window::Display::Display() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, videoDrivers(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_APP_NAME, kName);
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -83,11 +83,11 @@ Window::Video::Video() {
     require(SDL_Init(SDL_INIT_VIDEO) == 0, "the display");
 }
 
-Window::Video::~Video() {
+Window::Display::~Display() {
     SDL_Quit();
 }
 
-Window::Window(Size screen, const ContextAttributes& attributes)
+Window::Window(const Display&, Size screen, const ContextAttributes& attributes)
     : screen_(screen), window_(openWindow(fittedToDisplay(screen), attributes), SDL_DestroyWindow),
       context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
     require(context_ != nullptr, "an OpenGL ES 2 context");

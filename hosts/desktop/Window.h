@@ -18,8 +18,17 @@ namespace desktop {
 
 class Window {
 public:
+    // The connection to the display, which a window needs and which outlives it. Made first of all, so that
+    // where there is no display the game stops before it touches anything.
+    class Display {
+    public:
+        Display();
+        Display(const Display&) = delete;
+        ~Display();
+    };
+
     // As large as the screen, or as much smaller as the display requires.
-    Window(engine::Size screen, const engine::ContextAttributes& attributes);
+    Window(const Display& display, engine::Size screen, const engine::ContextAttributes& attributes);
 
     // In a box of its own on the display that a window would open on, until the player has closed it; where
     // there is none, or no box can be shown on it, nothing happens.
@@ -32,16 +41,9 @@ public:
     void present();
 
 private:
-    struct Video {
-        Video();
-        Video(const Video&) = delete;
-        ~Video();
-    };
-
     engine::Size surfaceSize() const;
 
     engine::Size screen_;
-    Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
     std::unique_ptr<void, void (*)(void*)> context_;
 };

@@ -46,3 +46,22 @@ TEST(ProgramsTest, TheHeadlessGameAnswersEachLineAndSavesAtTheEndOfItsInput) {
 {"ok":true,"value":7}
 )");
 }
+
+// The window host looks for its display before it makes or locks the folder, which stays as it was.
+TEST(ProgramsTest, WithNoDisplayTheWindowStopsBeforeItMakesItsFolder) {
+    const TempFolder folder;
+    const std::pair<const char*, const char*> cases[] = {
+        {"unset DISPLAY SDL_VIDEODRIVER", "no display"},
+        {"unset DISPLAY; export SDL_VIDEODRIVER=x11", "cannot open the display"},
+        {"unset SDL_VIDEODRIVER; export DISPLAY=/no/such:0", "cannot open the display"},
+    };
+    for (const auto& [environment, complaint] : cases) {
+        SCOPED_TRACE(environment);
+        const ShellResult result =
+            runShell("unset WAYLAND_DISPLAY\nexport ASAN_OPTIONS=detect_leaks=0\n" +
+                     std::string(environment) + "\n./plankor --data " + folder.path("plankor"));
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_THAT(result.errors, HasSubstr(complaint));
+        EXPECT_FALSE(folder.has("plankor"));
+    }
+}
