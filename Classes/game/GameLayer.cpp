@@ -204,8 +204,10 @@ void GameLayer::dropLostGame() {
     data_->setIsGameOver(false);
     switch (data_->getGameMode()) {
     case eGameMode::Classic:
-        // The application may have been closed before this game reached its result.
-        recordBestScore();
+        // The application was closed before the player answered the offer of a revive: the game ends as a
+        // skip would have ended it. A game that was answered left no save behind.
+        if (registry_->hasGameSaveStatus())
+            settleClassicGame();
         registry_->cleanGameInfo();
         break;
     case eGameMode::Challenge:

@@ -71,6 +71,8 @@ private:
     void onGameReviveNotified();
     void giveUp();
     void gameOver();
+    // What a finished classic game is owed: its count, its record and its coins, which it returns.
+    int settleClassicGame();
     void onGameOverShow();
     void showResult();
     void doShowEventsOver();

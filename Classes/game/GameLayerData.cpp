@@ -157,6 +157,8 @@ void GameLayerData::cleanGameInfo() {
         boardBytes_ = {};
         trayEntries_.fill(kEmptySlot);
         store().setString(kOldSaveKey, "");
+        // With what the end of the game has paid, so that a lost game is never found and paid again.
+        saves().remove(savefile::classicGame);
         data->setReviveBeforeScore(0);
         data->setReviveLaterAddScore(0);
         data->setUseReviveTimes(0);

@@ -144,18 +144,23 @@ void GameLayer::giveUp() {
 }
 
 void GameLayer::gameOver() {
+    resultCoins_ = settleClassicGame();
+    after(kResultPause, kResultTimer, [this] { onGameOverShow(); });
+}
+
+// In the frame that counts the game, so that they are committed together: the result comes a second later
+// at the earliest, and a death in between would lose the coins of a game that was counted.
+int GameLayer::settleClassicGame() {
     sendDurationEvent(data_->getCurGameUsedTime());
     data_->setCurGameUsedTime(0);
     CPlatformDelegate::getInstance()->doEventVaule("game_over", data_->getCurScoreNum());
     SendEventMgr::getInstance()->addPlayGameCount();
     recordBestScore();
     data_->addGamePlayedTimes(1);
-    // In the frame that counts the game, so that they are committed together: the result comes a second
-    // later at the earliest, and a death in between would lose the coins of a game that was counted.
-    resultCoins_ = registry_->getRewardCoin(data_->getCurScoreNum());
-    CPlatformDelegate::getInstance()->doEventFormat("gold_get_game_%d", resultCoins_);
-    GameShopData::getInstance()->addCoinNumber(resultCoins_);
-    after(kResultPause, kResultTimer, [this] { onGameOverShow(); });
+    const int coins = registry_->getRewardCoin(data_->getCurScoreNum());
+    CPlatformDelegate::getInstance()->doEventFormat("gold_get_game_%d", coins);
+    GameShopData::getInstance()->addCoinNumber(coins);
+    return coins;
 }
 
 void GameLayer::onGameOverShow() {

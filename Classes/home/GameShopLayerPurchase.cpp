@@ -116,8 +116,12 @@ void GameShopLayer::onVideoWatched() {
 }
 
 void GameShopLayer::grant() {
-    // The panel reads the counts as it enters the scene, and counts up from those.
-    if (grantsPowers() && !counterPanel_) {
+    // The panel reads the counts as it enters the scene, and counts up from those. A new one for every
+    // purchase: the counts may have grown from elsewhere since the last, by a prize of the wheel over the
+    // shop, and the panel would not know.
+    if (grantsPowers()) {
+        if (counterPanel_)
+            counterPanel_->removeFromParent();
         counterPanel_ = add(engine::create<PopupView>(), {0, 0}, kCounterPanelZ);
         counterPanel_->setVisible(false);
     }

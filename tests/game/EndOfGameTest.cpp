@@ -196,6 +196,46 @@ TEST_F(EndOfGame, AGameIsNeverCountedWithoutItsCoins) {
     }
 }
 
+// A close or a crash between the losing move and the answer to the offer leaves a lost game behind. The
+// next classic game settles it as a skip would have: once, and not again for a game that was answered.
+TEST_F(EndOfGame, AGameLostAndLeftBeforeItsOfferIsSettledOnceWhenTheClassicGameIsNextOpened) {
+    const struct {
+        double leftAfter;
+        bool skipped;
+        bool killed;
+    } cases[] = {{0, false, false}, {0, false, true}, {1.7, false, false}, {3.4, false, true},
+                 {5, false, false}, {5, false, true}, {0, true, false},    {0.5, true, true}};
+    payForAnyScore(20);
+    for (const auto& [leftAfter, skipped, killed] : cases) {
+        SCOPED_TRACE(format("%s %g s after %s", killed ? "killed" : "closed", leftAfter,
+                            skipped ? "skipping the offer" : "the loss"));
+        store().clear();
+        put("userCoin", 900);
+        put("bestScoreNum", 1000);
+        loseClassicGame(2280);
+        if (skipped) {
+            waitFor("ReviveDialog");
+            wait(4.5);
+            click(kSkipButton);
+            ASSERT_EQ(stored("playTimes"), 1);
+        }
+        wait(leftAfter);
+        killed ? kill() : stop();
+
+        for (int opening = 0; opening < 2; ++opening) {
+            startThroughSplash();
+            resumeClassic();
+            EXPECT_EQ(stored("userCoin"), 920);
+            EXPECT_EQ(stored("playTimes"), 1);
+            EXPECT_EQ(stored("bestScoreNum"), 2290);
+            EXPECT_EQ(rows(), Rows{});
+            EXPECT_EQ(score(), 0);
+            EXPECT_FALSE(isOver() || isShown("ReviveDialog"));
+            stop();
+        }
+    }
+}
+
 TEST_F(EndOfGame, ARecordIsCelebratedBeforeThePanel) {
     put("bestScoreNum", 705);
     put("use_revive_times", 2);

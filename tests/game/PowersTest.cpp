@@ -123,6 +123,39 @@ TEST_F(Powers, ARefreshIsPaidAtOnceAndNotTwice) {
     EXPECT_EQ(countEvents("item_refresh_consume_challenge"), 1);
 }
 
+// The old pieces fly off for 0.6 s before the new ones come in. A close or a crash at any moment finds the
+// power paid with the new tray, or neither.
+TEST_F(Powers, ARefreshLeftWhileThePiecesFlyIsPaidWithItsNewTray) {
+    setSeed(7);
+    startGame();
+    tap(refresh()->worldPosition());
+    wait(0.3);
+    EXPECT_EQ(findAll<Cell>(), std::vector<Cell*>{}) << "the new pieces come later";
+    wait(1);
+    EXPECT_EQ(findAll<Cell>().size(), 3u);
+    const Kinds dealt = kinds();
+    ASSERT_NE(dealt, (Kinds{kind::flat3, kind::flat2, kind::single}));
+    stop();
+
+    for (const double leftAfter : {0.0, 0.3, 0.45}) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(format("%s %g s after the tap", killed ? "killed" : "closed", leftAfter));
+            store().clear();
+            setSeed(7);
+            startGame();
+            tap(refresh()->worldPosition());
+            wait(leftAfter);
+            killed ? kill() : stop();
+
+            resumeClassic();
+            EXPECT_EQ(stored("refresh_num"), 2);
+            EXPECT_EQ(kinds(), dealt);
+            EXPECT_EQ(countOf(refresh()), "/2");
+            stop();
+        }
+    }
+}
+
 // The board deals a few frames after a move, here over the tray that the refresh has emptied, and while a
 // piece that was let go over the tray is on its way back. The driver's touches step a frame each, and these
 // come within one.

@@ -2,6 +2,8 @@
 #include "app/GameShopData.h"
 #include "framework/helper/LocalString.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int kPack = 1;
@@ -212,4 +214,43 @@ TEST_F(ShopTest, OpensFromThePauseDialogAndTheGameGoesOnAfterIt) {
     EXPECT_EQ(holdings(), (Holdings{0, 0, 1, 0}));
     open("btn_pause");
     EXPECT_TRUE(isShown("GamePauseLayer"));
+}
+
+// The free spin of the day comes over a shop that was opened at once, and its prize is a power on these
+// seeds. The panel that the next purchase shows holds it.
+TEST_F(ShopTest, ThePanelOfAPurchaseShowsAPowerWonOnTheWheelOverTheShop) {
+    for (const std::uint32_t seed : {4, 6}) {
+        SCOPED_TRACE(engine::format("seed %u", seed));
+        engine::store().clear();
+        setSeed(seed);
+        writeShop(1000);
+        startAtHome();
+        tap("btn_store");
+        tap("item");
+        tap(buyButton(kBundle));
+        ASSERT_EQ(stored("refresh_num"), 7);
+        waitFor("LuckySpinLayer", 2);
+        wait(0.6);
+        tap("btn_spin");
+        expectHonestSpin();
+        ASSERT_GT(stored("rotate_num") + stored("bomb_num"), 0);
+        tap("btn_close");
+        waitUntilGone("LuckySpinLayer");
+        waitForShop();
+
+        tap(buyButton(kBundle));
+        waitUntil([&] { return showsText("/14"); }, 3);
+        Texts counts;
+        const std::function<void(const engine::Node*)> read = [&](const engine::Node* node) {
+            if (node->shownText().starts_with("/"))
+                counts.push_back(node->shownText());
+            for (const engine::Node* child : node->children())
+                read(child);
+        };
+        read(find("PopupView"));
+        const auto [coins, rotate, refresh, bomb] = holdings();
+        EXPECT_EQ(counts, (Texts{engine::format("/%d", rotate), engine::format("/%d", refresh),
+                                 engine::format("/%d", bomb)}));
+        stop();
+    }
 }

@@ -120,6 +120,7 @@ private:
     void fillPiece(Cell* piece, int kind, bool ensureFit);
     void saveEventPiece(const Cell& piece) const;
     void saveAfterPower() const;
+    void dealNextCells(bool ensureFit);
     void flyIn();
     void moveEnd_callBack() { dealing_ = false; }
     void onRefreshNextCells();
@@ -143,6 +144,8 @@ private:
     std::array<PosInfo, kSlotCount> slots_;
     bool dealing_ = false;
     bool rotateMode_ = false;
+    // A refresh has dealt the tray, which is kept out of sight until the old pieces have gone.
+    bool refreshing_ = false;
 
     Cell* selected_ = nullptr;
     // In the tray's space.

@@ -30,6 +30,8 @@ constexpr float kDealTime = 0.3f;
 constexpr char kDealingTimer[] = "dealing";
 constexpr char kInputLockTimer[] = "SetPowerOprateState";
 constexpr char kRestoredTimer[] = "restored";
+constexpr char kRefreshTimer[] = "refresh";
+constexpr float kRefreshPause = 0.6f;
 
 // The points made before the first revive and since.
 struct Progress {
@@ -68,6 +70,8 @@ void TouchBoard::gameStart() {
 
 // Nothing that the last game left unfinished may reach into this one.
 void TouchBoard::reset() {
+    unschedule(kRefreshTimer);
+    refreshing_ = false;
     if (bomb_)
         notifications().post(notice::powerBombClose);
     releaseInputLock();
@@ -202,8 +206,14 @@ void TouchBoard::saveAfterPower() const {
 }
 
 void TouchBoard::createNextCells(bool ensureFit) {
-    if (!isEmpty() || !board())
+    // What a refresh has dealt comes in its own time.
+    if (!isEmpty() || refreshing_ || !board())
         return;
+    dealNextCells(ensureFit);
+    flyIn();
+}
+
+void TouchBoard::dealNextCells(bool ensureFit) {
     for (Cell* piece : pieces_)
         drawPiece(piece, ensureFit);
 
@@ -214,7 +224,8 @@ void TouchBoard::createNextCells(bool ensureFit) {
         for (int slot = 1; slot < kSlotCount && gameMode_ != eGameMode::Events; ++slot)
             drawPiece(pieces_[slot], ensureFit);
     }
-    flyIn();
+    for (Cell* piece : pieces_)
+        piece->initView();
 }
 
 void TouchBoard::flyIn() {
@@ -223,7 +234,7 @@ void TouchBoard::flyIn() {
     moving_ = lifting_ = false;
     run(sequence(wait(kDealTime / 2), call([] { AssetsMgr::getInstance()->playEffect(Sound::Deal); })));
     for (Cell* piece : pieces_) {
-        piece->initView();
+        piece->setVisible(true);
         piece->stopAllActions();
         rest(piece);
         piece->setX(piece->x() + width());
@@ -254,10 +265,16 @@ void TouchBoard::playDropCellsAnim() {
         piece->clearPos();
         piece->setVisible(false);
     }
-    run(sequence(wait(0.6f), call([this] {
-                     createNextCells(true);
-                     saveAfterPower();
-                 })));
+    // The new pieces are dealt and saved with the payment, and come in once the old ones have flown.
+    dealNextCells(true);
+    for (Cell* piece : pieces_)
+        piece->setVisible(false);
+    refreshing_ = true;
+    saveAfterPower();
+    after(kRefreshPause, kRefreshTimer, [this] {
+        refreshing_ = false;
+        flyIn();
+    });
     AssetsMgr::getInstance()->playEffect(Sound::Clear);
 }
 
