@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
@@ -29,7 +29,14 @@ std::atomic<int>* sharedCounter() {
         mmap(nullptr, sizeof(std::atomic<int>), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
     if (memory == MAP_FAILED)
         throw std::bad_alloc();
-    return new (memory) std::atomic<int>(0);
+    return new (memory) std::atomic<int>(-1);
+}
+
+int fileInMemory() {
+    const int file = memfd_create("plankor-kill notes", MFD_CLOEXEC);
+    if (file < 0)
+        throw std::system_error(errno, std::generic_category(), "cannot make a file in memory");
+    return file;
 }
 
 std::string mismatch(const std::string& found, const std::string& before, const std::string& after) {
@@ -61,18 +68,22 @@ Tally tallyOf(const std::string& progress) {
 
 Trial::Trial(const Script& script, std::uint32_t seed, std::string assetsFolder, std::optional<Aim> aim)
     : script_(script), seed_(seed), assetsFolder_(std::move(assetsFolder)), chance_(seed),
-      lastFrame_(sharedCounter()) {
+      lastFrame_(sharedCounter()), notes_(fileInMemory()) {
     const int status = inChild([this](drive::Driver& driver) {
         std::string passed;
         listenForMoments([&](const char* moment) { passed = moment; });
-        play(driver, [&](int) {
+        play(driver, [&](int frame) {
             note({assassin::fileOperations(), filesFound(), progressFound(), gameFound(),
                   std::exchange(passed, {})});
+            *lastFrame_ = frame;
         });
     });
     if (status != 0)
         throw std::runtime_error("the script cannot be played");
     states_ = takeNotes();
+    if (std::ssize(states_) != *lastFrame_ + 1)
+        throw std::runtime_error(
+            format("the script played %d frames, but %zu were noted", *lastFrame_ + 1, states_.size()));
     lastFatalFrame_ = static_cast<int>(states_.size()) - 1;
     if (aim)
         this->aim(*aim);
@@ -89,18 +100,25 @@ void Trial::aim(const Aim& aim) {
 
 Trial::~Trial() {
     munmap(lastFrame_, sizeof *lastFrame_);
+    close(notes_);
 }
 
 Trial::Verdict Trial::killOnce() {
     playToDeath();
+    // Frames are told apart by their number, so a run that went further than the first is no use.
     const int frame = *lastFrame_;
+    if (frame < 0 || frame >= std::ssize(states_))
+        throw std::runtime_error(
+            format("the script did not go the same way twice: it died after frame %d of %zu", frame,
+                   states_.size()));
     bool diedWhileSaving = false;
     for (const auto& file : std::filesystem::directory_iterator(scratch_.path("data")))
         diedWhileSaving |= states_[frame].files.find(file.path().filename()) == std::string::npos;
 
     const int status = inChild([this](drive::Driver& driver) { restart(driver); });
     const std::vector<State> found = takeNotes();
-    Verdict verdict = status == 0 ? judge(found.at(0), frame) : Verdict{"the restart failed"};
+    Verdict verdict =
+        status == 0 && !found.empty() ? judge(found.front(), frame) : Verdict{"the restart failed"};
     if (!verdict.fault.empty())
         verdict.fault = format("killed after frame %d: %s", frame, verdict.fault.c_str());
     verdict.diedWhileSaving = diedWhileSaving;
@@ -153,6 +171,7 @@ void Trial::playToDeath() {
     const int fatalOperation = between(firstOperation, std::max(firstOperation, lastOperation));
 
     std::filesystem::remove_all(scratch_.path("data"));
+    *lastFrame_ = -1;
     const int status = inChild([&](drive::Driver& driver) {
         if (!byTimer)
             assassin::strikeAtFileOperation(fatalOperation);
@@ -230,21 +249,38 @@ std::string Trial::gameAtRest(int frame, int step) const {
     return kNoGame;
 }
 
+// The child shares the file's offset with the parent, which leaves it alone until the child is gone.
 void Trial::note(const State& state) const {
-    std::ofstream(scratch_.path("notes"), std::ios::app) << state.fileOperations << '\n'
-                                                         << state.files << '\n'
-                                                         << state.progress << '\n'
-                                                         << state.game << '\n'
-                                                         << state.moment << '\n';
+    const std::string text = format("%d\n%s\n%s\n%s\n%s\n", state.fileOperations, state.files.c_str(),
+                                    state.progress.c_str(), state.game.c_str(), state.moment.c_str());
+    for (std::size_t written = 0; written < text.size();) {
+        const ssize_t count = write(notes_, text.data() + written, text.size() - written);
+        if (count < 0 && errno != EINTR)
+            throw std::system_error(errno, std::generic_category(), "cannot note a state");
+        written += std::max<ssize_t>(count, 0);
+    }
 }
 
 std::vector<Trial::State> Trial::takeNotes() const {
-    std::ifstream notes(scratch_.path("notes"));
+    std::string text;
+    char buffer[1 << 16];
+    for (off_t offset = 0;;) {
+        const ssize_t count = pread(notes_, buffer, sizeof buffer, offset);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        text.append(buffer, count);
+        offset += count;
+    }
+    if (ftruncate(notes_, 0) != 0 || lseek(notes_, 0, SEEK_SET) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot empty the notes");
+
+    std::istringstream notes(text);
     std::vector<State> states;
     for (State state; notes >> state.fileOperations && notes.ignore(); states.push_back(state))
         for (std::string* line : {&state.files, &state.progress, &state.game, &state.moment})
             std::getline(notes, *line);
-    std::filesystem::remove(scratch_.path("notes"));
     return states;
 }
 

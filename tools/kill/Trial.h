@@ -61,6 +61,8 @@ private:
     // The game as it was last at rest, or is next, going from that frame by `step`.
     std::string gameAtRest(int frame, int step) const;
 
+    // A child writes notes that the parent takes once it is gone. They go through memory, not the scratch
+    // folder, whose file system may be slow to show the parent what the child wrote.
     void note(const State& state) const;
     std::vector<State> takeNotes() const;
 
@@ -75,8 +77,10 @@ private:
     // The frames in which kills fall.
     int firstFatalFrame_ = 0;
     int lastFatalFrame_ = 0;
-    // The last frame that a child has completed, in memory that outlives it.
+    // The last frame that a child has completed, in memory that outlives it; -1 before the first.
     std::atomic<int>* lastFrame_;
+    // A file in memory, shared with every child.
+    int notes_;
 };
 
 } // namespace killtest

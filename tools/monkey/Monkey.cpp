@@ -67,7 +67,7 @@ void Monkey::checkUp() {
 }
 
 CheckUp Monkey::beginCheckUp() {
-    return {phone_, player_, dice_, [this] { return glance(); }};
+    return {phone_, player_, dice_, diary_, [this] { return glance(); }};
 }
 
 void Monkey::act() {
