@@ -52,6 +52,7 @@ private:
     void refuse(const char* textKey, const char* reason);
     void purchaseItem();
     void watchAdsVideo();
+    void onVideoEarned();
     void onVideoWatched();
     void grant();
     void playPlusAnim();

@@ -93,18 +93,22 @@ void GameShopLayer::watchAdsVideo() {
         return ads::refuseVideo(ads::refusalEvents("item_shop_watch"));
     }
     sendEvent("item_shop_watch_yes");
-    ads::showVideo(
-        this,
-        {.rewarded = [this] { onVideoWatched(); }, .cancelled = onVideoFailed, .timedOut = onVideoFailed});
+    ads::showVideo(this, {.rewarded = [this] { onVideoWatched(); },
+                          .cancelled = onVideoFailed,
+                          .timedOut = onVideoFailed,
+                          .earned = [this] { onVideoEarned(); }});
 }
 
-void GameShopLayer::onVideoWatched() {
+// In the frame of the report: the shop may be closed before the flight shows the reward.
+void GameShopLayer::onVideoEarned() {
     CPlatformDelegate* platform = CPlatformDelegate::getInstance();
     platform->doEventFormat("shop_buy_%d", purchase_.ID);
     shop().addCoinNumber(purchase_.coinReward);
     grant();
     platform->doEventFormat("gold_get_ad_%d", shopcard::boughtToday(purchase_));
+}
 
+void GameShopLayer::onVideoWatched() {
     Node* card = purchasedCard();
     if (card)
         shopcard::showLimits(*card, purchase_);

@@ -47,12 +47,6 @@ void WatchAdmobLayer::initView() {
         showAsGift();
 }
 
-void WatchAdmobLayer::onExit() {
-    if (awaitingVideo_ && ads::isRewardDue())
-        pay(kVideoCoins);
-    BasicDialog::onExit();
-}
-
 void WatchAdmobLayer::setRewardCoin(int amount) {
     giftAmount_ = amount;
     if (rootNode_ && isGift())
@@ -97,13 +91,19 @@ void WatchAdmobLayer::watchVideo() {
     sendEvent("item_reward_watch_yes");
     awaitingVideo_ = true;
     const auto failed = [this] { onRewardAdmobCancel(); };
-    ads::showVideo(this,
-                   {.rewarded = [this] { onRewardAdmobEarned(); }, .cancelled = failed, .timedOut = failed});
+    ads::showVideo(this, {.rewarded = [this] { onRewardAdmobShown(); },
+                          .cancelled = failed,
+                          .timedOut = failed,
+                          .earned = [this] { onRewardAdmobEarned(); }});
 }
 
+// In the frame of the report, so that closing the dialog before it closes itself costs nothing.
 void WatchAdmobLayer::onRewardAdmobEarned() {
-    awaitingVideo_ = false;
     pay(kVideoCoins);
+}
+
+void WatchAdmobLayer::onRewardAdmobShown() {
+    awaitingVideo_ = false;
     close();
 }
 

@@ -10,7 +10,6 @@ public:
     static constexpr int kVideoCoins = 30;
 
     std::string getClassName() const override { return "WatchAdmobLayer"; }
-    void onExit() override;
 
     // An amount of 1 or more makes it a gift.
     void setRewardCoin(int amount);
@@ -26,6 +25,7 @@ private:
 
     void watchVideo();
     void onRewardAdmobEarned();
+    void onRewardAdmobShown();
     void onRewardAdmobCancel();
 
     int giftAmount_ = 0;

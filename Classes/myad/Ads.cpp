@@ -108,9 +108,13 @@ void showVideo(Node* screen, VideoAnswers answers) {
     bridge().cleanRewardedCallbacks();
     if (answers.failedToShow)
         bridge().rewardFailShowCallback.set(screen, endingVideo(std::move(answers.failedToShow)));
-    VideoAdsHandler::getInstance()->showVideo(whileInScene(screen, std::move(answers.rewarded)),
-                                              whileInScene(screen, std::move(answers.cancelled)),
-                                              whileInScene(screen, std::move(answers.timedOut)));
+    VideoAdsHandler* handler = VideoAdsHandler::getInstance();
+    handler->showVideo(whileInScene(screen, std::move(answers.rewarded)),
+                       whileInScene(screen, std::move(answers.cancelled)),
+                       whileInScene(screen, std::move(answers.timedOut)));
+    // The report comes through the main thread's queue, so not before this.
+    if (answers.earned)
+        handler->setVideoEarnedCallback(whileInScene(screen, std::move(answers.earned)));
     // Nobody should have to watch a video for a screen that left while it was loading.
     if (const CallbackSlot<> loaded = bridge().rewardedLoadedCallback)
         bridge().rewardedLoadedCallback.set(screen, loaded);

@@ -44,13 +44,17 @@ struct VideoAnswers {
     Step timedOut;
     // Runs at once. Without it, a video that fails to show counts as cancelled.
     Step failedToShow;
+    // Runs in the frame of the report of a watched video, while the screen is in the scene: what the video
+    // pays, which that frame saves. `rewarded` then only shows it, and a screen that goes in the half second
+    // between the two has nothing left to pay.
+    Step earned;
 };
 
 // Through VideoAdsHandler: the answer comes half a second after the video. An earlier request that is still
 // open is answered first: as cancelled, unless its video has been watched.
 void showVideo(engine::Node* screen, VideoAnswers answers);
 // True in that half second after a video that was watched. A dialog that is closed then gets no answer, and
-// pays as it leaves.
+// pays as it leaves, unless it was paid when it earned.
 bool isRewardDue();
 // Without the handler's spinner and delay. A video that fails to show counts as cancelled. An earlier request
 // that is still open is answered first, as by showVideo.

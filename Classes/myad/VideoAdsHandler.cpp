@@ -42,6 +42,7 @@ void VideoAdsHandler::showVideo(const Callback& rewarded, const Callback& cancel
                                 std::string /*text1*/, std::string text2) {
     // The result of an earlier video is not this requester's.
     scheduler().cancel(this, kDelivery);
+    earned_ = nullptr;
     rewarded_ = rewarded;
     cancel_ = cancel;
     timeout_ = timeout;
@@ -66,7 +67,7 @@ void VideoAdsHandler::showAvailableVideo() {
 }
 
 void VideoAdsHandler::cleanVideoCallbacks() {
-    cancel_ = rewarded_ = showStart_ = timeout_ = nullptr;
+    cancel_ = earned_ = rewarded_ = showStart_ = timeout_ = nullptr;
     scheduler().cancel(this, kDelivery);
     bridge().cleanRewardedCallbacks();
     bridge().setIsCurrentSceneActive(false);
@@ -101,8 +102,11 @@ void VideoAdsHandler::onWaitTimedOut() {
 void VideoAdsHandler::onVideoEnded(bool watched) {
     watched_ = watched;
     bridge().cleanRewardedCallbacks();
-    if (bridge().getIsCurrentSceneActive())
-        scheduler().after(this, kDeliveryDelay, kDelivery, [this] { deliver(); });
+    if (!bridge().getIsCurrentSceneActive())
+        return;
+    scheduler().after(this, kDeliveryDelay, kDelivery, [this] { deliver(); });
+    if (watched)
+        answer(std::exchange(earned_, nullptr));
 }
 
 void VideoAdsHandler::deliverNow() {

@@ -151,6 +151,9 @@ void Stage::contextRecreated() {
 
 void Stage::shutdown() {
     stage().cancelTouches();
+    // What other threads handed over in the last frame, such as the report of a video that pays, runs
+    // while the scene is still there, so that the final save keeps it.
+    runPostedWork();
     stage().runScene(nullptr);
     drainReleasePool();
     discardPostedWork();

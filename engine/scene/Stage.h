@@ -75,7 +75,8 @@ public:
     // Call with the new context current.
     void contextRecreated();
 
-    // Ends the run: saves, and destroys the scene and every instance, the stage included.
+    // Ends the run: runs the work posted since the last frame, saves, and destroys the scene and every
+    // instance, the stage included.
     static void shutdown();
 
 private:

@@ -40,6 +40,43 @@ TEST_F(AdsTest, AVideoIsAnsweredOnceHalfASecondAfterItsReport) {
     EXPECT_EQ(countCalls("showRewardedAd"), 3);
 }
 
+// What the video pays is saved with the frame that hears of it; the answer half a second later only shows it.
+TEST_F(AdsTest, AWatchedVideoIsEarnedInTheFrameOfItsReportOnceAndOnlyForItsOwnRequest) {
+    const auto request = [this](Node* requester) {
+        ads::showVideo(
+            requester,
+            {.rewarded = note("rewarded"), .cancelled = note("cancelled"), .earned = note("earned")});
+    };
+    request(screen);
+    report("onRewardedAdCanceled");
+    wait(1);
+    EXPECT_EQ(heard, Texts{"cancelled"});
+
+    heard.clear();
+    request(screen);
+    report("onRewardedAdCompleteed");
+    frames();
+    EXPECT_EQ(heard, Texts{"earned"});
+    report("onRewardedAdCompleteed");
+    wait(0.6);
+    EXPECT_EQ(heard, (Texts{"earned", "rewarded"}));
+
+    heard.clear();
+    request(screen);
+    ads::showVideo(addScreen(), {.rewarded = note("second")});
+    report("onRewardedAdCompleteed");
+    wait(1);
+    EXPECT_EQ(heard, (Texts{"cancelled", "second"}));
+
+    heard.clear();
+    Node* leaving = addScreen();
+    request(leaving);
+    report("onRewardedAdCompleteed");
+    leaving->removeFromParent();
+    wait(1);
+    EXPECT_EQ(heard, Texts{});
+}
+
 TEST_F(AdsTest, ARequestersOwnFailureCallbackReplacesTheCancellationForThatRequestOnly) {
     ads::showVideo(screen, {.cancelled = note("cancelled"), .failedToShow = note("failed")});
     report("onRewardAdsFailShow");

@@ -150,7 +150,8 @@ void ReviveDialog::onClickRevive() {
     ads::showVideo(this, {.rewarded = [this] { onRewardCallback(); },
                           .cancelled = [this] { onCancelCallback(); },
                           .timedOut = [this] { onTimeOutCallback(); },
-                          .failedToShow = [this] { onShowFailed(); }});
+                          .failedToShow = [this] { onShowFailed(); },
+                          .earned = [this] { onRewardEarned(); }});
     sendEvent(eventName("relive_yes_%d"));
 }
 
@@ -163,9 +164,17 @@ void ReviveDialog::onClickClose() {
     close();
 }
 
-void ReviveDialog::onRewardCallback() {
+// In the frame of the report, so that the revived game is saved with it: a close in the half second before
+// the dialog goes would otherwise leave the lost game for the next start.
+void ReviveDialog::onRewardEarned() {
+    if (!reviveCallback_)
+        return;
     sendEvent(eventName("relive_success_%d"));
-    answer(reviveCallback_);
+    answer(std::exchange(reviveCallback_, nullptr));
+}
+
+void ReviveDialog::onRewardCallback() {
+    onRewardEarned();
     close();
 }
 

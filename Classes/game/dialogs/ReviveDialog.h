@@ -14,7 +14,7 @@ public:
 
     std::string getClassName() const override { return "ReviveDialog"; }
 
-    // The video was watched to its end.
+    // The video was watched to its end: called once, in the frame of the report.
     const Answer& getReviveCallback() const { return reviveCallback_; }
     void setReviveCallback(Answer callback) { reviveCallback_ = std::move(callback); }
     // The offer was skipped.
@@ -44,6 +44,7 @@ private:
 
     void onClickRevive();
     void onClickClose();
+    void onRewardEarned();
     void onRewardCallback();
     void onCancelCallback();
     void onTimeOutCallback();

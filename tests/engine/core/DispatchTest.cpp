@@ -2,6 +2,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/scene/Stage.h"
+#include "engine/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
 
 #include <thread>
@@ -98,6 +99,21 @@ TEST_F(DispatchTest, PostedWorkRunsInTheNextFrameAndItsOwnPostsInTheOneAfter) {
     EXPECT_EQ(stage, 1);
     frames();
     EXPECT_EQ(stage, 2);
+}
+
+// A report that comes in the last frame before the end of the run, say of a video that pays, is kept.
+TEST_F(DispatchTest, WorkPostedInTheLastFrameRunsInTheSceneBeforeTheFinalSave) {
+    Node* node = show(Node::create());
+    bool inScene = false;
+    std::thread([&] {
+        postToMainThread([&] {
+            inScene = node->isInScene();
+            store().set("late", 7);
+        });
+    }).join();
+    stop();
+    EXPECT_TRUE(inScene);
+    EXPECT_EQ(get("late"), KeyValueStore::Value(7));
 }
 
 TEST_F(DispatchTest, ObserversMayComeAndGoDuringAPost) {
