@@ -75,9 +75,11 @@ void recordChallenge(const std::string& day, bool won) {
     const char* outcome = won ? "challenge_success" : "challenge_fail";
     sendEvent(outcome);
     challenges->doChallengeEvent(outcome, day);
-    if (!won)
-        return;
-    challenges->recordWin(day);
+    if (won)
+        challenges->recordWin(day);
+    else
+        // A day that is lost starts over, even if the result is never shown.
+        challenges->setGameChallengeInfo(day, std::nullopt);
 }
 
 void showChallengeResult(double percent) {

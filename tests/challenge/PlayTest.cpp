@@ -145,6 +145,29 @@ TEST_F(Play, ALostDayCountsUpItsShareAndStartsOver) {
     EXPECT_EQ(missing(), Texts{});
 }
 
+TEST_F(Play, ALostDayLeftBeforeItsResultStartsOver) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        store().clear();
+        startAtHome();
+        enterGame("btn_challenge_lock");
+        makeMoves(3);
+        bot::Bot(*this, carelessly).playToEnd();
+        ASSERT_TRUE(GameData::getInstance()->getIsGameOver());
+        wait(2);
+        ASSERT_FALSE(isShown("ChallengeOverLayer"));
+        killed ? kill() : stop();
+
+        openCalendar();
+        EXPECT_EQ(lookOf(5), DayLook{kWhite});
+        EXPECT_FALSE(data.has("challenge20240305"));
+        enterGame("btn_play");
+        EXPECT_EQ(table().board, prepared(kToday).board);
+        EXPECT_EQ(table().score, 0);
+        stop();
+    }
+}
+
 TEST_F(Play, ADayWithoutBoardOrTargetIsEmptyAndEndsAtZeroPercent) {
     data.write("db/DailyChallenge.txt", "2024,3,5|broken|0");
     bot::openChallenge(*this, kToday, 1);
