@@ -76,7 +76,8 @@ void GameLayer::endClassicGame() {
 
 void GameLayer::endChallenge() {
     // With the move that decided it: the celebration and the result that follow hold nothing.
-    scoreBar_->recordChallengeEnd();
+    if (scoreBar_)
+        scoreBar_->recordChallengeEnd();
     if (data_->getChallengeFinish())
         celebrateChallenge();
     else
