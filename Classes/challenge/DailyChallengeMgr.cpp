@@ -87,6 +87,7 @@ void DailyChallengeMgr::loadConfig() {
     loadChallengeStates();
     loadAchievementInfos();
     loadGameChallengeInfos();
+    recordSavedWins();
     // The Java part has no time service, so nothing answers; an answer would only be noted in the log.
     GameCenterPlatform::getInstance()->getNetworkTime(
         [](const std::string& time) { logDebug("network time: %s", time.c_str()); });
@@ -161,6 +162,27 @@ void DailyChallengeMgr::saveChallengeStates() const {
         if (state != 0)
             appendEntry(list, key, '&', state);
     store().setString(kStatesKey, list);
+}
+
+void DailyChallengeMgr::recordWin(const std::string& key) {
+    setChallengeState(key, kFinished);
+    // The winning move was saved like any other, and playing the day again would start after it.
+    setGameChallengeInfo(key, std::nullopt);
+    tryUnlockAchievement(key);
+}
+
+// An older version stored a win only when its celebration had ended, and a close before that left the winning
+// move saved as a game to go on with.
+void DailyChallengeMgr::recordSavedWins() {
+    std::vector<std::string> won;
+    for (const auto& [key, game] : games_)
+        if (const ChallengeInfo* day = getChallengeInfo(key);
+            day && day->score >= 1 && game.score >= day->score)
+            won.push_back(key);
+    for (const std::string& key : won) {
+        doChallengeEvent("challenge_success", key);
+        recordWin(key);
+    }
 }
 
 int DailyChallengeMgr::getFinishChallengeCount() const {

@@ -44,6 +44,8 @@ public:
     void saveChallengeStates() const;
     int getFinishChallengeCount() const;
     Progress getChallengeProgress(int year, int month) const;
+    // Finishes the day, drops its saved game and unlocks the month's cup when the month is full.
+    void recordWin(const std::string& key);
     bool checkMonthFinish(int year, int month) const;
     bool isChallengeFinish(int year, int month) const { return checkMonthFinish(year, month); }
 
@@ -105,6 +107,7 @@ public:
 
 private:
     void fillMissingMonths();
+    void recordSavedWins();
     void createCups();
     void finishMonth(int year, int month);
     int cupYear(int year) const;

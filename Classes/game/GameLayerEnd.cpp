@@ -75,6 +75,9 @@ void GameLayer::endClassicGame() {
 }
 
 void GameLayer::endChallenge() {
+    // With the move that decided it: the celebration and the result that follow hold nothing.
+    if (scoreBar_)
+        scoreBar_->recordChallengeEnd();
     if (data_->getChallengeFinish())
         celebrateChallenge();
     else

@@ -75,12 +75,11 @@ void recordChallenge(const std::string& day, bool won) {
     const char* outcome = won ? "challenge_success" : "challenge_fail";
     sendEvent(outcome);
     challenges->doChallengeEvent(outcome, day);
-    if (!won)
-        return;
-    challenges->setChallengeState(day, DailyChallengeMgr::kFinished);
-    // The winning move was saved like any other, and playing the day again would start after it.
-    challenges->setGameChallengeInfo(day, std::nullopt);
-    challenges->tryUnlockAchievement(day);
+    if (won)
+        challenges->recordWin(day);
+    else
+        // A day that is lost starts over, even if the result is never shown.
+        challenges->setGameChallengeInfo(day, std::nullopt);
 }
 
 void showChallengeResult(double percent) {
@@ -209,10 +208,13 @@ void GameTopNode::recordScorePhase() const {
     }
 }
 
-void GameTopNode::onChallengeFinishNotified() {
+void GameTopNode::recordChallengeEnd() {
     if (takeOnce(kFirstChallengeKey))
         CPlatformDelegate::getInstance()->doEventFacebook(kFirstChallengeKey);
     recordChallenge(data_->getChallengeKey(), data_->getChallengeFinish());
+}
+
+void GameTopNode::onChallengeFinishNotified() {
     const double percent = dstScoreNum_ > 0 ? 100.0 * targetScore_ / dstScoreNum_ : 0;
     ads::showFullScreenThen(this, [percent] { showChallengeResult(percent); },
                             {.blankEvents = {ads::kBlankEvent}});
@@ -235,7 +237,7 @@ void GameTopNode::openPause() {
 }
 
 void GameTopNode::leaveForCalendar() {
-    // A win is recorded only when its celebration ends, and the calendar then opens by itself.
+    // The calendar opens by itself once the celebration of a win ends.
     if (data_->getChallengeFinish() && data_->getIsGameOver())
         return;
     if (targetScore_ < 1)

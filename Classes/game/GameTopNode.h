@@ -13,6 +13,8 @@ public:
     GameTopNode();
 
     void gameStart();
+    // The day's outcome, stored in the frame that ends the game; its result is shown later.
+    void recordChallengeEnd();
 
     // The score as far as it has been counted up.
     int getCurScoreNum() const { return curScoreNum_; }

@@ -145,6 +145,29 @@ TEST_F(Play, ALostDayCountsUpItsShareAndStartsOver) {
     EXPECT_EQ(missing(), Texts{});
 }
 
+TEST_F(Play, ALostDayLeftBeforeItsResultStartsOver) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        store().clear();
+        startAtHome();
+        enterGame("btn_challenge_lock");
+        makeMoves(3);
+        bot::Bot(*this, carelessly).playToEnd();
+        ASSERT_TRUE(GameData::getInstance()->getIsGameOver());
+        wait(2);
+        ASSERT_FALSE(isShown("ChallengeOverLayer"));
+        killed ? kill() : stop();
+
+        openCalendar();
+        EXPECT_EQ(lookOf(5), DayLook{kWhite});
+        EXPECT_FALSE(data.has("challenge20240305"));
+        enterGame("btn_play");
+        EXPECT_EQ(table().board, prepared(kToday).board);
+        EXPECT_EQ(table().score, 0);
+        stop();
+    }
+}
+
 TEST_F(Play, ADayWithoutBoardOrTargetIsEmptyAndEndsAtZeroPercent) {
     data.write("db/DailyChallenge.txt", "2024,3,5|broken|0");
     bot::openChallenge(*this, kToday, 1);
@@ -189,6 +212,53 @@ TEST_F(Play, TheLastDayOfAMonthWinsItsCupWithOneAchievementCall) {
     tap("btn_display");
     EXPECT_EQ(findAll("light").size(), 1u);
     EXPECT_EQ(find("cup_2023_2.png")->color(), kWhite);
+}
+
+// The win, with the month's cup that it completes, is stored with the winning move: a close or a crash in
+// the 4 s of celebration before the calendar loses neither. The score that a save of an older version
+// kept at its target makes a won day at the next start.
+TEST_F(Play, AWinOutlivesACloseDuringItsCelebration) {
+    setDate(2023, 2, 28);
+    data.write("db/DailyChallenge.txt", dayRecord("2023,2,28", 200));
+    const auto expectWon = [this] {
+        auto* challenges = DailyChallengeMgr::getInstance();
+        EXPECT_EQ(challenges->getChallengeState("2023,2,28"), DailyChallengeMgr::kFinished);
+        EXPECT_EQ(challenges->getGameChallengeInfo("2023,2,28"), nullptr);
+        EXPECT_FALSE(data.has("challenge20230228"));
+        EXPECT_TRUE(challenges->getAchievementInfos().at(202302).unlocked);
+        EXPECT_EQ(textOf("txt_pro"), "28/28");
+    };
+    const struct {
+        double leftAfter;
+        bool killed;
+    } cases[] = {{0, false}, {0, true}, {1.5, false}, {3.9, true}};
+    for (const auto& [leftAfter, killed] : cases) {
+        SCOPED_TRACE(format("%s %g s after the winning move", killed ? "killed" : "closed", leftAfter));
+        store().clear();
+        put("challenge_states", wonDays("2023,2", 1, 27));
+        put("rate_done", true);
+        startAtHome();
+        enterGame("btn_challenge_lock");
+        ASSERT_TRUE(player.playToEnd().won());
+        waitUntil([] { return GameData::getInstance()->getIsGameOver(); }, 1);
+        wait(leftAfter);
+        ASSERT_EQ(currentScreen(), eSceneType::Game);
+        killed ? kill() : stop();
+
+        startThroughSplash();
+        expectWon();
+        stop();
+    }
+
+    store().clear();
+    put("challenge_states", wonDays("2023,2", 1, 27));
+    put("game_challenge_infos", "2023,2,28;230");
+    data.write("challenge20230228", std::string(103, '\0'));
+    forget();
+    startAtHome();
+    expectWon();
+    EXPECT_EQ(countEvents("challenge_success_2023_02_28"), 1);
+    EXPECT_EQ(countCalls("unlockAchievement"), 1);
 }
 
 TEST_F(Play, TheClassicGameAndItsRevivesWaitThroughAnyChallenge) {

@@ -95,6 +95,15 @@ void BoardTest::startChallenge(const Rows& rows, const Kinds& tray, int target) 
     settle();
 }
 
+void BoardTest::resumeChallenge() {
+    bot::launch(*this);
+    GameData::getInstance()->setGameMode(eGameMode::Challenge);
+    GameData::getInstance()->setChallengeKey(kDay);
+    DailyChallengeMgr::getInstance()->loadGameChallengeDesc(kDay);
+    openScreen(eSceneType::Game);
+    settle();
+}
+
 void BoardTest::startEventLevel(ActivityConfigInfo level, const Rows& rows, const Kinds& sequence) {
     for (int cell = 0; cell < kBoardCells; ++cell) {
         const char mark = markAt(rows, cell);

@@ -32,6 +32,8 @@ public:
     // From whatever is in the writable folder, after a start if the game is not running.
     void resumeClassic();
     void startChallenge(const Rows& rows, const Kinds& tray, int target = 100'000);
+    // The day of `startChallenge` as it was saved.
+    void resumeChallenge();
     // The kinds are the level's fixed sequence; they must be below 12.
     void startEventLevel(ActivityConfigInfo level, const Rows& rows, const Kinds& sequence);
 

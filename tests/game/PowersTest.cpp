@@ -246,6 +246,38 @@ TEST_F(Powers, ABombThatHitsNothingComesBackAndOneThatHitsCostsOne) {
     EXPECT_EQ(missing(), Texts{});
 }
 
+// The explosion starts as the bomb is let go, and its blast clears the board about 0.1 s later. A close or a
+// crash in between finds the bomb neither paid nor gone off; after it, both.
+TEST_F(Powers, ABombIsPaidWithTheBoardThatItsBlastClears) {
+    const Rows before{"###"};
+    for (const bool challenge : {false, true}) {
+        for (const double leftAfter : {0.0, 0.05, 0.3}) {
+            for (const bool killed : {false, true}) {
+                SCOPED_TRACE(format("%s, %s %g s after the release", challenge ? "a day" : "classic",
+                                    killed ? "killed" : "closed", leftAfter));
+                store().clear();
+                put("bomb_num", 2);
+                const Kinds tray{kind::flat3, kind::flat2, kind::single};
+                challenge ? startChallenge(before, tray) : startClassic(before, tray);
+                use(bomb());
+                liftBomb();
+                aim(1, 1);
+                up(fingerFor(1, 1));
+                EXPECT_EQ(countOf(bomb()), "/1") << "counted down as it goes off";
+                wait(leftAfter);
+                killed ? kill() : stop();
+
+                challenge ? resumeChallenge() : resumeClassic();
+                const bool blasted = rows() == Rows{};
+                EXPECT_EQ(stored("bomb_num"), blasted ? 1 : 2);
+                EXPECT_EQ(rows(), blasted ? Rows{} : before);
+                EXPECT_EQ(blasted, leftAfter > 0.1);
+                stop();
+            }
+        }
+    }
+}
+
 TEST_F(Powers, ASecondBombCanBeAimedWhereTheFirstWentOff) {
     put("bomb_num", 2);
     startChallenge({"...1", "", "", ""}, {kind::flat3, kind::flat2, kind::single});

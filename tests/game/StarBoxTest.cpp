@@ -21,10 +21,21 @@ struct StarBox : ScreenTest {
         startClassic({row}, Kinds(3, kind::single));
     }
 
+    // Of the box that the bar shows, whose marks part its stars.
+    int starsNeeded() const { return static_cast<int>(findAll("img/game/rotate/strip_line.png").size()) + 1; }
     float starsShown() const {
-        const int needed =
-            PowerBoxMgr::getInstance()->getPowerBoxInfo(stored("used_power_box_id")).starsNeeded;
-        return find<ProgressNode>("img/game/rotate/strip.png")->percent() * needed / 100;
+        return find<ProgressNode>("img/game/rotate/strip.png")->percent() * starsNeeded() / 100;
+    }
+    static int powers() {
+        const GameData* data = GameData::getInstance();
+        return data->getRotateNum() + data->getBombNum() + data->getRefreshNum();
+    }
+    static PowerBoxInfo boxOfSize(int stars) {
+        for (int id = 1; id <= 4; ++id)
+            if (const PowerBoxInfo box = PowerBoxMgr::getInstance()->getPowerBoxInfo(id);
+                box.starsNeeded == stars)
+                return box;
+        throw drive::Refusal(format("no box of %d stars", stars));
     }
 };
 
@@ -44,11 +55,9 @@ TEST_F(StarBox, ThePrizeIsStoredAtOnceAndSpareStarsGoToTheNextBox) {
     EXPECT_EQ(stored("rotate_num"), 4);
 }
 
+// No box takes more than ten stars, so the second is filled too; both are paid with the stars, and the bar
+// then shows each open in turn.
 TEST_F(StarBox, StarsForTwoBoxesPayEachItsOwnPrizeAndLeaveTheBarInStep) {
-    const auto powers = [] {
-        const GameData* data = GameData::getInstance();
-        return data->getRotateNum() + data->getBombNum() + data->getRefreshNum();
-    };
     // With this seed the second box is of another size.
     setSeed(3);
     startWithStars(5);
@@ -56,12 +65,55 @@ TEST_F(StarBox, StarsForTwoBoxesPayEachItsOwnPrizeAndLeaveTheBarInStep) {
     for (int star = 0; star < 11; ++star)
         notifications().post(notice::addCollectStar, Node::create());
     notifications().post(notice::startCollectStar);
-    waitUntil([] { return stored("used_power_box_id") != 1; });
-    const PowerBoxInfo second = PowerBoxMgr::getInstance()->getPowerBoxInfo(stored("used_power_box_id"));
-    wait(8);
+    const PowerBoxInfo second = boxOfSize(10 - stored("star_num"));
+    EXPECT_NE(second.starsNeeded, 6);
     EXPECT_EQ(powers(), before + 1 + second.count);
-    EXPECT_EQ(stored("star_num"), 10 - second.starsNeeded);
+    const int third = stored("used_power_box_id");
+
+    waitFor(kOpenBox);
+    waitUntil([&] { return isShown(kClosedBox) && starsNeeded() == second.starsNeeded; }, 5);
+    waitFor(kOpenBox, 5);
+    wait(4);
+    EXPECT_EQ(powers(), before + 1 + second.count);
+    EXPECT_EQ(starsNeeded(), PowerBoxMgr::getInstance()->getPowerBoxInfo(third).starsNeeded);
     EXPECT_NEAR(starsShown(), stored("star_num"), 0.01);
+}
+
+// The box that the stars fill is paid, and the next one drawn, with the move: a close or a crash while the
+// stars fly or the box opens finds the bar as it would have ended.
+TEST_F(StarBox, ABoxFilledAndLeftBeforeItHasOpenedIsPaidOnceAndTheNextOneKept) {
+    const auto fillBox = [this] {
+        // With this seed the next box is not the first again.
+        setSeed(4);
+        startWithStars(5, "*#*###*##");
+        play(0, 0, 9);
+    };
+    fillBox();
+    wait(6);
+    const int next = stored("used_power_box_id");
+    ASSERT_NE(next, 1);
+    ASSERT_EQ(starsNeeded(), PowerBoxMgr::getInstance()->getPowerBoxInfo(next).starsNeeded);
+    stop();
+
+    for (const double leftAfter : {0.0, 1.0, 2.5}) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(format("%s %g s after the move", killed ? "killed" : "closed", leftAfter));
+            store().clear();
+            put("rotate_num", 3);
+            fillBox();
+            wait(leftAfter);
+            killed ? kill() : stop();
+
+            resumeClassic();
+            wait(3);
+            EXPECT_EQ(stored("rotate_num"), 4);
+            EXPECT_EQ(stored("used_power_box_id"), next);
+            EXPECT_EQ(stored("star_num"), 2);
+            EXPECT_EQ(starsNeeded(), PowerBoxMgr::getInstance()->getPowerBoxInfo(next).starsNeeded);
+            EXPECT_NEAR(starsShown(), 2, 0.01);
+            stop();
+        }
+    }
 }
 
 TEST_F(StarBox, AReplayWhileTheBoxIsOpenGrantsNothingTwice) {

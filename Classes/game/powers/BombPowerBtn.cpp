@@ -5,6 +5,8 @@
 #include "engine/core/NotificationCenter.h"
 #include "framework/helper/LocalString.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -28,6 +30,7 @@ BombPowerBtn::BombPowerBtn() {
 
     observe(notice::powerBombClose, &BombPowerBtn::onBombPowerClose);
     observe(notice::powerBombUsed, &BombPowerBtn::onBombPowerUsed);
+    observe(notice::bombClearCells, &BombPowerBtn::onBombBlast);
 }
 
 BombPowerBtn* BombPowerBtn::create() {
@@ -43,13 +46,31 @@ void BombPowerBtn::onClicked() {
     notifications().post(getIsPowerUsing() ? notice::powerBombUsing : notice::powerBombClose);
 }
 
+// The count goes down as the explosion starts.
 void BombPowerBtn::onBombPowerUsed() {
     const int owned = getRealRetainCount();
     if (owned < 1)
         return;
     setRetainCount(owned - 1);
+    blastDue_ = true;
+}
+
+void BombPowerBtn::onBombBlast() {
+    if (!std::exchange(blastDue_, false))
+        return;
+    const int owned = getRealRetainCount();
+    if (owned < 1)
+        return;
     GameData::getInstance()->addBombNum(-1);
+    setRetainCount(owned - 1);
     sendConsumeEvent("bomb");
+}
+
+// An explosion cut short before its blast has cost nothing.
+void BombPowerBtn::onBombPowerClose() {
+    endUse();
+    if (std::exchange(blastDue_, false))
+        setRetainCount(getRealRetainCount());
 }
 
 Node* BombPowerBtn::getSignNodeOfTip() const {

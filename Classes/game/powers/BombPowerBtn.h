@@ -1,4 +1,5 @@
-// Has the tray swap its pieces for a bomb, and back. A bomb is paid for when it goes off.
+// Has the tray swap its pieces for a bomb, and back. A bomb is paid for in the frame that clears the board
+// and saves it, a moment after it is seen to go off.
 #pragma once
 
 #include "game/powers/BasicPowerBtn.h"
@@ -16,6 +17,10 @@ protected:
     std::string getStringOfTip() const override;
 
 private:
-    void onBombPowerClose() { endUse(); }
+    void onBombPowerClose();
     void onBombPowerUsed();
+    void onBombBlast();
+
+    // The explosion has started, and its blast has not yet cleared the board.
+    bool blastDue_ = false;
 };

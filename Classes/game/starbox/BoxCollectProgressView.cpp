@@ -84,6 +84,7 @@ void addTrail(Node* scene, Vec2 start, float delay, const Bezier& curve) {
 bool BoxCollectProgressView::init() {
     GameData* data = GameData::getInstance();
     box_ = PowerBoxMgr::getInstance()->getPowerBoxInfo(data->getUsedPowerBoxId());
+    boxes_ = {box_};
     starsShown_ = std::max(data->getStarNum(), 0);
     if (!addBox())
         return false;
@@ -147,22 +148,23 @@ void BoxCollectProgressView::gameStart() {
     updateView();
     // A box that is filling or open at a replay has been paid out already.
     if (!animating_ && starsShown_ >= box_.starsNeeded) {
-        addPower(starsShown_ / box_.starsNeeded);
-        boxPaid_ = true;
+        addPower(box_, starsShown_ / box_.starsNeeded);
         waitingSteps_ = starsShown_ % box_.starsNeeded;
         data->setStarNum(waitingSteps_);
+        boxes_.push_back(PowerBoxMgr::getInstance()->getRandomPowerBoxInfo());
+        settleStars();
         playOpenBoxAnim();
     }
     if (data->getIsToturialGuided())
         showBubbleAfter(0.8f);
 }
 
-void BoxCollectProgressView::addPower(int boxes) {
+void BoxCollectProgressView::addPower(const PowerBoxInfo& box, int times) {
     GameData* data = GameData::getInstance();
-    const auto raised = [won = boxes * box_.count](int owned) {
+    const auto raised = [won = times * box.count](int owned) {
         return saturatingAdd(std::max(owned, 0), won);
     };
-    switch (box_.power) {
+    switch (box.power) {
     case BoxPower::Rotate: return data->setRotateNum(raised(data->getRotateNum()));
     case BoxPower::Bomb: return data->setBombNum(raised(data->getBombNum()));
     case BoxPower::Refresh: return data->setRefreshNum(raised(data->getRefreshNum()));
@@ -178,17 +180,19 @@ void BoxCollectProgressView::onAddCollectStar(Object* payload) {
 
     GameData* data = GameData::getInstance();
     data->setStarNum(saturatingAdd(std::max(data->getStarNum(), 0), 1));
-    payBoxIfFull();
+    settleStars();
 }
 
-// The stars after that count toward the next box, whose size and prize are drawn only when this one closes.
-void BoxCollectProgressView::payBoxIfFull() {
+// Pays each box that the stored stars fill and draws the next, in the frame that clears the stars: a close
+// while the bar still fills, or the box opens, takes nothing from the player. The stars after that count
+// toward the box drawn.
+void BoxCollectProgressView::settleStars() {
     GameData* data = GameData::getInstance();
-    if (boxPaid_ || data->getStarNum() < box_.starsNeeded)
-        return;
-    boxPaid_ = true;
-    addPower(1);
-    data->addStarNum(-box_.starsNeeded);
+    while (data->getStarNum() >= boxes_.back().starsNeeded) {
+        addPower(boxes_.back(), 1);
+        data->addStarNum(-boxes_.back().starsNeeded);
+        boxes_.push_back(PowerBoxMgr::getInstance()->getRandomPowerBoxInfo());
+    }
 }
 
 void BoxCollectProgressView::onStartCollectStar() {
@@ -293,9 +297,9 @@ void BoxCollectProgressView::startNextBox() {
     boxButton_->setVisible(true);
     barLight_->setX(0);
     starsShown_ = 0;
-    box_ = PowerBoxMgr::getInstance()->getRandomPowerBoxInfo();
-    boxPaid_ = false;
-    payBoxIfFull();
+    if (boxes_.size() > 1)
+        boxes_.pop_front();
+    box_ = boxes_.front();
     updateView();
     takeWaitingSteps();
     showBubble();

@@ -1,10 +1,12 @@
 // The bar of the classic game that cleared stars fly into, and the box at its end that opens when it is full.
-// The star count and the prize are stored the moment a star is cleared; all that the bar shows comes later,
-// and grants nothing.
+// The star count, the prize and the box drawn to come next are stored the moment a star is cleared; all that
+// the bar shows comes later, and grants nothing.
 #pragma once
 
 #include "engine/scene/Node.h"
 #include "game/starbox/PowerBoxMgr.h"
+
+#include <deque>
 
 class BoxCollectProgressTip;
 class MySprite;
@@ -26,9 +28,9 @@ private:
     void updateView();
     float xOfStars(int stars) const;
 
-    void addPower(int boxes);
+    static void addPower(const PowerBoxInfo& box, int times);
     void onAddCollectStar(engine::Object* payload);
-    void payBoxIfFull();
+    void settleStars();
     void onStartCollectStar();
     void playFlyStarAnim(int index);
     void onStarArrived();
@@ -54,8 +56,11 @@ private:
     MySprite* boxButton_ = nullptr;
     BoxCollectProgressTip* tip_ = nullptr;
 
+    // The box that the bar shows.
     PowerBoxInfo box_;
-    bool boxPaid_ = false;
+    // From the box shown to the one that the stored stars count toward, whose id is stored: every box before
+    // the last has been paid, and is still to be shown opening.
+    std::deque<PowerBoxInfo> boxes_;
     // A star goes through these in turn: cleared at a place in the world, in flight, arrived while others of
     // its batch still fly, waiting for the fill, shown.
     std::vector<engine::Vec2> starStarts_;
