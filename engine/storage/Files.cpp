@@ -93,7 +93,7 @@ Buffer readWhole(const std::string& path) {
 }
 
 std::error_code writeWhole(const std::string& path, ByteView bytes) {
-    Descriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    Descriptor file(createAfresh(path));
     if (!file.isOpen())
         return lastError();
     while (!bytes.empty()) {
@@ -202,7 +202,8 @@ bool Files::removeFolder(std::string_view name) {
 void Files::sync() {
     const std::lock_guard lock(unsyncedMutex_);
     for (const std::string& path : std::exchange(unsynced_, {})) {
-        const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+        // What has been put under the name since may be a pipe.
+        const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
         if (file.isOpen() && ::fsync(file.number()) != 0)
             succeeded("sync", path, lastError());
     }
@@ -225,6 +226,20 @@ void Files::noteUnsynced(const std::string& path) {
 
 Files& files() {
     return *instance<Files>();
+}
+
+// Whoever else can write to the folder may plant anything under the name, again and again; a few tries are
+// enough for what a killed run leaves there.
+int createAfresh(const std::string& path) {
+    constexpr int kTries = 3;
+    for (int tries = 1;; ++tries) {
+        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST || tries == kTries)
+            return file;
+        // A folder is left as it is.
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            return -1;
+    }
 }
 
 } // namespace engine

@@ -65,4 +65,8 @@ private:
 
 Files& files();
 
+// Opens a new, empty file for writing, in place of whatever stands under that name but a folder: a link there
+// is removed, never followed, and a pipe is never waited on. -1 with errno set when it cannot be made.
+int createAfresh(const std::string& path);
+
 } // namespace engine

@@ -9,36 +9,18 @@
 #include "jigsaw/Bot.h"
 #include "jigsaw/JigsawGameData.h"
 #include "pack/Packs.h"
+#include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/ReadOnlyFolder.h"
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
 #include <filesystem>
 #include <set>
 
 using namespace engine;
 
 namespace {
-
-// Writes stop after so many bytes of a file, as on a disk that has filled up.
-class FullDisk {
-public:
-    explicit FullDisk(rlim_t room) {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit limit{room, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, usualHandler_);
-    }
-
-private:
-    rlimit usual_{};
-    sighandler_t usualHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class BadFolderTest : public GameTest {
 protected:
@@ -198,6 +180,41 @@ TEST_F(BadFolderTest, APackThatArrivesOnAFullDiskLeavesNothing) {
 TEST_F(BadFolderTest, APackThatArrivesInAReadOnlyFolderLeavesNothing) {
     expectAPackToLeaveNothingUnder<ReadOnlyFolder>(data.path());
     EXPECT_TRUE(log.has("Notify: 5__0"));
+}
+
+// Whoever else can write to the folder may have planted something under every temporary name that a save
+// takes: a link that leads out of it, or a pipe that would keep a writer waiting.
+TEST_F(BadFolderTest, NothingIsWrittenThroughWhatStandsUnderATemporaryName) {
+    namespace fs = std::filesystem;
+    const char* saves[] = {"preferences.xml", "SaveGame.data", "challenge20240305", "EventSave.data"};
+    std::vector<std::string> names = {SaveFiles::kJournalName + std::string(".tmp")};
+    for (const char* save : saves)
+        for (const char* ending : {".tmp", ".new.tmp"})
+            names.push_back(save + std::string(ending));
+    const TempFolder elsewhere;
+    for (const bool pipes : {false, true}) {
+        SCOPED_TRACE(pipes ? "pipes" : "links");
+        for (const std::string& name : names) {
+            elsewhere.write(name, "kept");
+            if (pipes)
+                ASSERT_EQ(mkfifo(data.path(name).c_str(), 0600), 0) << name;
+            else
+                fs::create_symlink(elsewhere.path(name), data.path(name));
+        }
+        const int score = playEveryMode();
+        background();
+        for (const std::string& name : names)
+            EXPECT_EQ(elsewhere.read(name), "kept") << name;
+        for (const char* save : saves) {
+            const fs::file_type type = fs::symlink_status(data.path(save)).type();
+            EXPECT_TRUE(type == fs::file_type::regular || type == fs::file_type::not_found) << save;
+        }
+        // Those that no save has needed yet.
+        for (const std::string& name : names)
+            fs::remove(data.path(name));
+        restartAfterKill();
+        EXPECT_EQ(resumeClassic(), score);
+    }
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {

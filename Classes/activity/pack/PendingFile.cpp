@@ -2,16 +2,31 @@
 
 #include "engine/storage/Files.h"
 
+#include <unistd.h>
 #include <utility>
 
-PendingFile::PendingFile(std::string path)
-    : path_(std::move(path)), temporaryPath_(path_ + kEnding),
-      stream_(std::fopen(temporaryPath_.c_str(), "wb")) {}
+namespace {
 
+std::FILE* create(const std::string& path) {
+    const int file = engine::createAfresh(path);
+    std::FILE* stream = file < 0 ? nullptr : ::fdopen(file, "wb");
+    if (file >= 0 && !stream)
+        ::close(file);
+    return stream;
+}
+
+} // namespace
+
+PendingFile::PendingFile(std::string path)
+    : path_(std::move(path)), temporaryPath_(path_ + kEnding), stream_(create(temporaryPath_)),
+      made_(stream_ != nullptr) {}
+
+// What stands under the temporary name when it could not be made is not ours.
 PendingFile::~PendingFile() {
     if (stream_)
         std::fclose(stream_);
-    std::remove(temporaryPath_.c_str());
+    if (made_)
+        ::unlink(temporaryPath_.c_str());
 }
 
 bool PendingFile::write(const char* bytes, std::size_t count) {

@@ -1,5 +1,6 @@
 // A file that is being written. It has a temporary name until `commit`, so whoever opens its path finds the
-// old file or the whole new one; one that is never committed leaves nothing behind.
+// old file or the whole new one; one that is never committed leaves nothing behind. The file is made afresh,
+// never written through a link that stands under its temporary name.
 #pragma once
 
 #include <cstdio>
@@ -25,4 +26,5 @@ private:
     std::string path_;
     std::string temporaryPath_;
     std::FILE* stream_;
+    bool made_;
 };

@@ -10,13 +10,28 @@ using namespace unzip;
 
 namespace {
 
-constexpr char kUnpackingEnding[] = ".unpacking";
-constexpr char kWholeEnding[] = ".unpacked";
+// Inside the folder, so that they are on the same disk as the files that they are to become, wherever a link
+// for the folder leads. The game reads files from the folder by their names alone, never these.
+constexpr char kUnpackingName[] = ".unpacking";
+constexpr char kWholeName[] = ".unpacked";
+// Where they stood before, beside the folder.
+constexpr char kOldUnpackingEnding[] = ".unpacking";
+constexpr char kOldWholeEnding[] = ".unpacked";
 
-// Beside `folder`, named after it. Without a slash at the end, so that the name means the entry itself: a
-// link there is removed, never what it points to.
+// Without a slash at the end, so that the name means the entry itself: a link there is removed, never what it
+// points to.
+fs::path insideFolder(const std::string& folder, const char* name) {
+    return folder + name;
+}
+
 fs::path besideFolder(const std::string& folder, const char* ending) {
     return folder.substr(0, folder.size() - 1) + ending;
+}
+
+// A pack that holds an entry under either name does not get to put it in the folder.
+bool isStagingName(const fs::path& name) {
+    const fs::path first = *name.begin();
+    return first == kUnpackingName || first == kWholeName;
 }
 
 // These never throw: the worker thread has no one to catch. None of them follows a link.
@@ -58,6 +73,8 @@ int findObstacle(const fs::path& staged, const std::string& folder) {
     if (isThere(folder) && !fs::is_directory(folder, error))
         return kCannotMakeFolder;
     for (const fs::path& name : contentsOf(staged, error)) {
+        if (isStagingName(name))
+            continue;
         const fs::path target = folder / name;
         std::error_code ignored;
         if (isFolder(staged / name) && isThere(target) && !fs::is_directory(target, ignored))
@@ -76,6 +93,8 @@ bool moveIn(const fs::path& whole, const std::string& folder) {
     if (!error)
         fs::create_directories(folder, error);
     for (auto name = names.begin(); !error && name != names.end(); ++name) {
+        if (isStagingName(*name))
+            continue;
         if (isFolder(whole / *name))
             fs::create_directories(folder / *name, error);
         else if (isFile(whole / *name))
@@ -95,8 +114,11 @@ namespace staging {
 int install(const std::string& zipPath, const std::string& folder, const Limits& limits,
             std::stop_token stop) {
     sweep(folder);
-    const fs::path unpacking = besideFolder(folder, kUnpackingEnding);
-    const fs::path whole = besideFolder(folder, kWholeEnding);
+    const fs::path unpacking = insideFolder(folder, kUnpackingName);
+    const fs::path whole = insideFolder(folder, kWholeName);
+    // A failure leaves no folder that was not there.
+    const fs::path itself = fs::path(folder).parent_path();
+    const bool wasThere = isThere(itself);
     std::error_code error;
     fs::create_directories(unpacking, error);
     // A link that could not be swept away is no folder to unpack into.
@@ -111,19 +133,36 @@ int install(const std::string& zipPath, const std::string& folder, const Limits&
     }
     if (result != kOk) {
         removeAll(unpacking);
+        if (!wasThere)
+            fs::remove(itself, error);
         return result;
     }
     return moveIn(whole, folder) ? kOk : kCannotWrite;
 }
 
-// A link or a file under either name never came from an unpack, and is only removed.
+// A link or a file under either name never came from an unpack, and is only removed. A whole unpack that an
+// older version left beside the folder is finished as one of today's, unless it is on another disk, where it
+// could never be moved in.
 void sweep(const std::string& folder) {
-    const fs::path whole = besideFolder(folder, kWholeEnding);
-    if (isFolder(whole))
-        moveIn(whole, folder);
-    else
-        removeAll(whole);
-    removeAll(besideFolder(folder, kUnpackingEnding));
+    const fs::path whole = insideFolder(folder, kWholeName);
+    const auto finish = [&] {
+        if (isFolder(whole))
+            moveIn(whole, folder);
+        else
+            removeAll(whole);
+    };
+    finish();
+    const fs::path oldWhole = besideFolder(folder, kOldWholeEnding);
+    if (isFolder(oldWhole)) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (!error && !isThere(whole))
+            fs::rename(oldWhole, whole, error);
+        finish();
+    }
+    removeAll(oldWhole);
+    removeAll(besideFolder(folder, kOldUnpackingEnding));
+    removeAll(insideFolder(folder, kUnpackingName));
 }
 
 } // namespace staging

@@ -1,7 +1,8 @@
-// Puts the files of an archive into a folder all together or not at all. They are unpacked beside the folder
-// first, and that folder is renamed once every entry is whole; only then are the files moved in. So a run
-// that is cut short leaves the folder as it was, with a half unpack beside it that the next start throws
-// away, or with a whole one that the next start finishes moving in.
+// Puts the files of an archive into a folder all together or not at all. They are unpacked into a hidden
+// folder inside it first, on the same disk wherever a link for the folder leads, and that one is renamed once
+// every entry is whole; only then are the files moved in. So a run that is cut short leaves the folder as it
+// was, with a half unpack in it that the next start throws away, or with a whole one that the next start
+// finishes moving in.
 #pragma once
 
 #include "activity/pack/Unzip.h"

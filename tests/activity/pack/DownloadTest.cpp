@@ -1,7 +1,9 @@
 #include "ActivityTest.h"
 #include "activity/pack/CDownAsset.h"
 #include "engine/core/MainThread.h"
+#include "pack/OtherDisk.h"
 #include "pack/Packs.h"
+#include "support/FullDisk.h"
 
 #include <algorithm>
 #include <chrono>
@@ -214,10 +216,50 @@ TEST_F(DownloadTest, OnlyATrustedHttpsServerIsSpokenTo) {
 
 TEST_F(DownloadTest, AFileThatCannotBeWrittenEndsInABuiltInEvent) {
     server.serve(kPackPath, {.body = pack});
-    std::filesystem::create_symlink("/dev/full", data.path("7-1.zip.part"));
-    expectFallbackAfter("e_event_download_fail_23");
-    std::filesystem::create_symlink("no/such/folder", data.path("7-1.zip.part"));
-    expectFallbackAfter("e_event_other_fail_5");
+    {
+        const FullDisk full(pack.size() / 2);
+        expectFallbackAfter("e_event_download_fail_23");
+    }
+    std::filesystem::create_directories(data.path("7-1.zip.part/inside"));
+    EXPECT_EQ(downloadEvent().back(), "e_event_other_fail_5");
+    EXPECT_TRUE(schedule().isStartActivity());
+    EXPECT_TRUE(data.has("7-1.zip.part/inside")) << "a folder is not the downloader's to remove";
+}
+
+TEST_F(DownloadTest, APackIsNeverWrittenThroughALinkUnderTheNameOfItsDownload) {
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    server.serve(kPackPath, {.body = pack});
+    std::filesystem::create_symlink(elsewhere.path("profile"), data.path("7-1.zip.part"));
+    EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success");
+    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
+    EXPECT_FALSE(data.has("7-1.zip.part") || data.has("7-1.zip"));
+}
+
+// The usual reason for the link is a larger disk; a pack is still put in place whole or not at all there.
+TEST_F(DownloadTest, APackGoesThroughThePlayersLinkForItsFolderOnAnyDisk) {
+    namespace fs = std::filesystem;
+    server.serve(kPackPath, {.body = pack});
+    const TempFolder sameDisk;
+    const OtherDisk otherDisk(data.path());
+    for (const std::string& card : {sameDisk.path(), otherDisk.path()}) {
+        if (card.empty())
+            GTEST_SKIP() << "no file system other than that of " << data.path()
+                         << " to write to, so a pack was tried only through a link on the same one";
+        SCOPED_TRACE(card);
+        fs::create_directories(card + "events");
+        fs::create_symlink(card + "events", data.path("activity"));
+        EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success");
+        EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
+        EXPECT_EQ(fs::file_size(card + "events/event_7.bin"),
+                  recordOf({.level = 1, .scoreGoal = 777}).size());
+        EXPECT_TRUE(fs::is_symlink(data.path("activity")));
+        for (const std::string& staged : {data.path("activity.unpacking"), data.path("activity.unpacked"),
+                                          card + "events/.unpacking", card + "events/.unpacked"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(staged))) << staged;
+        fs::remove(data.path("activity"));
+    }
 }
 
 TEST_F(DownloadTest, WithoutAnUnpackFolderTheFileIsKept) {

@@ -1,6 +1,8 @@
+#include "pack/OtherDisk.h"
 #include "support/GameTest.h"
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -32,15 +34,18 @@ protected:
 // As a run that was killed during a download, an unpack and the moving in of another leaves the folder,
 // beside files that look alike but belong to others.
 TEST_F(LeftoversTest, TheNextStartSweepsAwayWhatPacksLeftAndNothingElse) {
-    const Files leftovers = {
-        {"7-1.zip", "zip"}, {"12-3.zip.part", "part"}, {"activity.unpacking/event_9.bin", "half"}};
+    const Files leftovers = {{"7-1.zip", "zip"},
+                             {"12-3.zip.part", "part"},
+                             {"activity/.unpacking/event_9.bin", "half"},
+                             {"activity.unpacking/event_9.bin", "half, as an older version left it"}};
     const Files others = {{"notes.zip", "a"},        {"7-1.zip.tmp", "b"},    {"7-1.zipped", "c"},
                           {"v7-1.zip", "d"},         {"backup/7-1.zip", "e"}, {"activity/event_1.bin", "f"},
                           {"activity/7-2.zip", "g"}, {"EventSave.data", "h"}};
     for (const Files& files : {leftovers, others})
         write(data, files);
-    data.write("activity.unpacked/event_8.bin", "whole");
-    data.write("activity.unpacked/art/map_8_1.png", "picture");
+    data.write("activity/.unpacked/event_8.bin", "whole");
+    data.write("activity/.unpacked/art/map_8_1.png", "picture");
+    data.write("activity.unpacked/event_6.bin", "whole, as an older version left it");
 
     startAtHome();
     for (const auto& [name, content] : leftovers)
@@ -48,7 +53,27 @@ TEST_F(LeftoversTest, TheNextStartSweepsAwayWhatPacksLeftAndNothingElse) {
     expectHolds(data, others);
     EXPECT_EQ(data.read("activity/event_8.bin"), "whole");
     EXPECT_EQ(data.read("activity/art/map_8_1.png"), "picture");
-    EXPECT_FALSE(data.has("activity.unpacked") || data.has("activity.unpacking"));
+    EXPECT_EQ(data.read("activity/event_6.bin"), "whole, as an older version left it");
+    for (const char* name :
+         {"activity.unpacked", "activity.unpacking", "activity/.unpacked", "activity/.unpacking"})
+        EXPECT_FALSE(data.has(name)) << name;
+}
+
+// Where an older version unpacked beside a folder that is a link to another disk, the files could never be
+// moved in; they are not kept for ever.
+TEST_F(LeftoversTest, AnUnpackThatCouldNeverBeMovedInGoesAndThePackInPlaceStays) {
+    const OtherDisk card(data.path());
+    if (card.path().empty())
+        GTEST_SKIP() << "no file system other than that of " << data.path() << " to write to";
+    fs::create_directories(card.path() + "events");
+    std::ofstream(card.path() + "events/event_8.bin") << "old";
+    link("activity", card.path() + "events");
+    data.write("activity.unpacked/event_8.bin", "new");
+
+    startAtHome();
+    EXPECT_FALSE(hasEntry("activity.unpacked"));
+    EXPECT_EQ(data.read("activity/event_8.bin"), "old");
+    EXPECT_TRUE(fs::is_symlink(data.path("activity")));
 }
 
 // Whoever can write to the folder may leave links under the names of a pack's leftovers.
@@ -59,10 +84,13 @@ TEST_F(LeftoversTest, ALinkUnderALeftoverNameGoesAndWhatItPointsToStays) {
     link("activity.unpacking", elsewhere.path("saves"));
     link("activity.unpacked", elsewhere.path("moved"));
     link("7-1.zip", elsewhere.path("saves/profile"));
+    link("activity/.unpacking", elsewhere.path("saves"));
+    link("activity/.unpacked", elsewhere.path("moved"));
 
     startAtHome();
     expectHolds(elsewhere, precious);
-    for (const char* name : {"activity.unpacking", "activity.unpacked", "7-1.zip", "activity/levels.bin"})
+    for (const char* name : {"activity.unpacking", "activity.unpacked", "activity/.unpacking",
+                             "activity/.unpacked", "7-1.zip", "activity/levels.bin"})
         EXPECT_FALSE(hasEntry(name)) << name;
 
     // Links inside a whole unpack were never unpacked, so they are not moved in.
@@ -72,6 +100,7 @@ TEST_F(LeftoversTest, ALinkUnderALeftoverNameGoesAndWhatItPointsToStays) {
     link("activity.unpacking/art", elsewhere.path("saves"));
     // The player's own link for the whole folder stays, and the pack goes through it.
     fs::create_directories(elsewhere.path("sdcard"));
+    fs::remove(data.path("activity"));
     link("activity", elsewhere.path("sdcard"));
 
     restart();

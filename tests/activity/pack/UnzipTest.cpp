@@ -1,14 +1,14 @@
 #include "activity/pack/Unzip.h"
 #include "activity/pack/Staging.h"
 #include "pack/Packs.h"
+#include "support/FullDisk.h"
 #include "support/StorageTest.h"
-
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -87,11 +87,23 @@ TEST_F(UnzipTest, ADamagedEntryFailsAndLeavesTheOldFile) {
 TEST_F(UnzipTest, AFullDiskFailsWhetherItShowsInAWriteOrAtTheClose) {
     data.write("out/levels", "old");
     for (const std::size_t size : {100'000, 10}) {
-        std::filesystem::create_symlink("/dev/full", data.path("out/levels.part"));
-        EXPECT_EQ(unpack(zipOf({{"levels", std::string(size, 'x')}})), 7000) << size;
+        packaged.write("pack.zip", zipOf({{"levels", std::string(size, 'x')}}));
+        const FullDisk full(5);
+        EXPECT_EQ(unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str()), 7000) << size;
         EXPECT_EQ(filesWritten(), Names{"out/levels"});
         EXPECT_EQ(data.read("out/levels"), "old");
     }
+}
+
+TEST_F(UnzipTest, AnEntryIsNeverWrittenThroughALinkUnderItsTemporaryName) {
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    std::filesystem::create_directories(data.path("out"));
+    std::filesystem::create_symlink(elsewhere.path("profile"), data.path("out/levels.part"));
+    EXPECT_EQ(unpack(zipOf({{"levels", "new"}})), 0);
+    EXPECT_EQ(data.read("out/levels"), "new");
+    EXPECT_FALSE(std::filesystem::is_symlink(data.path("out/levels")));
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
 }
 
 TEST_F(UnzipTest, ThePackIsPutInPlaceWholeOrNotAtAll) {
@@ -120,12 +132,12 @@ TEST_F(UnzipTest, ThePackIsPutInPlaceWholeOrNotAtAll) {
 // As a run that was killed in the middle of unpacking, or of moving the files in, leaves them.
 TEST_F(UnzipTest, TheNextStartThrowsAHalfUnpackAwayAndFinishesAWholeOne) {
     data.write("out/levels", "old");
-    data.write("out.unpacking/levels", "half");
+    data.write("out/.unpacking/levels", "half");
     staging::sweep(data.path("out/"));
     EXPECT_EQ(filesWritten(), Names{"out/levels"});
 
-    data.write("out.unpacked/art/b.png", "picture");
-    data.write("out.unpacked/levels", "new");
+    data.write("out/.unpacked/art/b.png", "picture");
+    data.write("out/.unpacked/levels", "new");
     data.write("out/art/a.png", "moved before the kill");
     staging::sweep(data.path("out/"));
     EXPECT_EQ(filesWritten(), (Names{"out/levels", "out/art/a.png", "out/art/b.png"}));
@@ -146,19 +158,19 @@ TEST_F(UnzipTest, AStopIsHeededBetweenEntriesAndWithinOne) {
     EXPECT_EQ(unpack(zipOf({{"levels", "new"}}), {}, stopped.get_token()), 12000);
     EXPECT_EQ(filesWritten(), Names{});
 
-    // The large entry's file is a pipe that holds less than the entry, so the unpack is still in that entry
-    // when the stop is asked for.
-    std::filesystem::create_directories(data.path("out"));
-    mkfifo(data.path("out/large.part").c_str(), 0600);
-    packaged.write("pack.zip", zipOf({{"first", "1"}, {"large", std::string(1 << 20, 'x')}}));
+    // The large entry takes far longer to inflate and write than the stop takes to be asked for once its file
+    // has appeared, so the unpack is still in that entry when it is.
+    constexpr std::uint64_t kLarge = 64u << 20;
+    packaged.write("pack.zip", zipOf({{"first", "1"}, {"large", std::string(kLarge, 'x')}}));
     std::stop_source stop;
     auto result = std::async(std::launch::async, [&] {
-        return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str(), {},
-                             stop.get_token());
+        return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str(),
+                             {.bytes = 2 * kLarge, .entryBytes = kLarge}, stop.get_token());
     });
-    std::ifstream pipe(data.path("out/large.part"));
+    while (!std::filesystem::exists(data.path("out/large.part")) &&
+           result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        std::this_thread::yield();
     stop.request_stop();
-    pipe.ignore(std::numeric_limits<std::streamsize>::max());
     EXPECT_EQ(result.get(), 12000);
     EXPECT_EQ(filesWritten(), Names{"out/first"});
 }

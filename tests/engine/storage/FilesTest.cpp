@@ -2,7 +2,10 @@
 
 #include "support/StorageTest.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 
 using namespace engine;
 
@@ -61,4 +64,32 @@ TEST_F(FilesTest, RemovingALinkNeverRemovesWhatItPointsTo) {
     EXPECT_TRUE(files().remove("link"));
     EXPECT_FALSE(std::filesystem::is_symlink(data.path("link")));
     EXPECT_EQ(elsewhere.read("folder/kept"), "kept");
+}
+
+// Whoever else can write to the folder may plant anything under the name of a temporary file, and a killed
+// run leaves one behind.
+TEST_F(FilesTest, AWriteMakesItsTemporaryFileAfreshWhateverStandsUnderItsName) {
+    namespace fs = std::filesystem;
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    elsewhere.write("folder/kept", "kept");
+    const std::string temporary = data.path("save.data.tmp");
+    const std::pair<const char*, std::function<void()>> obstacles[] = {
+        {"a link to a file", [&] { fs::create_symlink(elsewhere.path("profile"), temporary); }},
+        {"a link to a folder", [&] { fs::create_symlink(elsewhere.path("folder"), temporary); }},
+        {"a link to nowhere", [&] { fs::create_symlink(elsewhere.path("made"), temporary); }},
+        {"a link to a full disk", [&] { fs::create_symlink("/dev/full", temporary); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+        {"a file left by a kill", [&] { data.write("save.data.tmp", "half a save"); }},
+    };
+    for (const auto& [obstacle, plant] : obstacles) {
+        plant();
+        EXPECT_TRUE(files().write("save.data", obstacle)) << obstacle;
+        EXPECT_EQ(data.read("save.data"), obstacle);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data.path("save.data")))) << obstacle;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary))) << obstacle;
+    }
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
+    EXPECT_EQ(elsewhere.read("folder/kept"), "kept");
+    EXPECT_FALSE(elsewhere.has("made"));
 }
