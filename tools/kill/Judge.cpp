@@ -72,15 +72,15 @@ void judgeCharges(const std::string& mode, const std::vector<Frame>& frames, std
     }
 }
 
-void judgeResults(const std::string& mode, const std::vector<Frame>& frames, std::vector<Ruling>& rulings) {
+void judgeResults(const std::vector<Frame>& frames, std::vector<Ruling>& rulings) {
     struct Counted {
         const char* result;
         const char* gap;
         int Owned::*count;
     };
-    constexpr Counted kCounted[] = {{"won challenge", "win", &Owned::days},
-                                    {"won event", "win", &Owned::event},
-                                    {"solved jigsaw", "solve", &Owned::jigsaw}};
+    constexpr Counted kCounted[] = {{"won challenge", "challenge win", &Owned::days},
+                                    {"won event", "event win", &Owned::event},
+                                    {"solved jigsaw", "jigsaw solve", &Owned::jigsaw}};
     for (int frame = 1; frame < std::ssize(frames); ++frame) {
         if (frames[frame].result.empty() || frames[frame].result == frames[frame - 1].result)
             continue;
@@ -93,7 +93,7 @@ void judgeResults(const std::string& mode, const std::vector<Frame>& frames, std
             };
             if (countedIn(frame))
                 continue;
-            rulings.push_back({format("%s %s", mode.c_str(), counted.gap), frame,
+            rulings.push_back({counted.gap, frame,
                                format("%s, and counted %s", counted.result,
                                       whenFound(firstFrom(frames, frame + 1, countedIn)).c_str())});
         }
@@ -105,7 +105,7 @@ void judgeResults(const std::string& mode, const std::vector<Frame>& frames, std
 std::vector<Ruling> judge(const std::string& mode, const std::vector<Frame>& frames) {
     std::vector<Ruling> rulings;
     judgeCharges(mode, frames, rulings);
-    judgeResults(mode, frames, rulings);
+    judgeResults(frames, rulings);
     return rulings;
 }
 

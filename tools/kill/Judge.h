@@ -21,13 +21,13 @@ struct Frame {
 };
 
 struct Ruling {
-    // What was found, by mode and action, such as "classic bomb" or "challenge win".
+    // What was found, by mode and what was done or decided, such as "classic bomb" or "challenge win".
     std::string gap;
     int frame = 0;
     std::string detail;
 };
 
-// `mode` names the script's.
+// `mode` names the script's, for the charges.
 std::vector<Ruling> judge(const std::string& mode, const std::vector<Frame>& frames);
 
 } // namespace killtest

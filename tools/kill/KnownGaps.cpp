@@ -14,7 +14,8 @@ const std::vector<std::string> kRulings{
     "jigsaw solve",
 };
 
-// By action, the moments at which a close costs the player; none for every moment.
+// By action, the moments at which a close costs the player; none for every moment, and kWholeRun for the run that
+// closes after all of it.
 const std::vector<std::pair<std::string, std::vector<double>>> kCloses{
     {"classic result",                  {0.05, 0.1, 0.3, 0.5, 0.6, 1, 2, 3.5}},
     {"classic revive for a video",      {0, 0.05, 0.1, 0.3, 0.5}},
@@ -28,6 +29,7 @@ const std::vector<std::pair<std::string, std::vector<double>>> kCloses{
     {"event refresh",                   {0, 0.05, 0.1, 0.3, 0.5}},
     {"event bomb",                      {0, 0.05, 0.1}},
     {"jigsaw level solved",             {0.1, 0.3, 0.5, 0.6}},
+    {"jigsaw level solved before an advert", {0.1, 0.3, 0.5, 0.6, 1, 2, 3.5, 4, 5, 10, closetest::kWholeRun}},
     {"shop video offer",                {0, 0.05, 0.1, 0.3, 0.5}},
     {"shop video offer reported twice", {0, 0.05, 0.1, 0.3}},
     {"wheel video spin",                {0}},

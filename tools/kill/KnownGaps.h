@@ -13,6 +13,9 @@ bool isKnownRuling(const std::string& gap);
 
 namespace closetest {
 
+// Not a moment: the run that closes once all of the action is over does not find what it promises.
+inline constexpr double kWholeRun = -1;
+
 // A close at this moment after that action (close/Actions.h).
 bool isKnownGap(const std::string& action, double moment);
 

@@ -395,6 +395,12 @@ const Action kActions[] = {
      reachLastPiece,
      dropLastPiece,
      {"jigsaw+1", "coins+"}, false, false, nullptr, kLastPieceIn},
+    {"jigsaw level solved before an advert", Look::Home,
+     reachLastPiece,
+     dropLastPiece,
+     {"jigsaw+1", "coins+"}, false, false,
+     // It stays open, as long as the player watches it.
+     [](drive::Driver& driver) { driver.answer("isInterstitialAdLoaded", true); }, kLastPieceIn},
     {"jigsaw hint", Look::Home,
      [](Visitor& v, Plan&) { jigsaw::Bot(v.driver).open(JigsawGameData::getInstance()->getRecordLevel()); },
      [](Visitor& v, const Plan&) { press(v, "tips"); },

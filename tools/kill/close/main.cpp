@@ -56,7 +56,8 @@ int tryAction(const Sweep& sweep, const Action& action, const std::vector<double
         return 0;
     const Report report = sweep.run(action, moments);
     std::map<std::string, std::vector<double>> found;
-    int faults = report.fault.empty() ? 0 : 1;
+    const bool knownWhole = isKnownGap(action.name, kWholeRun);
+    int faults = report.fault.empty() || knownWhole ? 0 : 1;
     for (const Verdict& verdict : report.verdicts) {
         const bool known = isKnownGap(action.name, verdict.moment);
         if (!verdict.fault.empty())
@@ -71,7 +72,7 @@ int tryAction(const Sweep& sweep, const Action& action, const std::vector<double
     std::printf("%s%s\n  all of it brings:%s\n", action.name, summary.c_str(),
                 changes(report.never, report.whole).c_str());
     if (!report.fault.empty())
-        std::printf("  FAULT: %s\n", report.fault.c_str());
+        std::printf("  %s: %s\n", knownWhole ? "known gap" : "FAULT", report.fault.c_str());
     // Moments that found the same are told together.
     std::vector<std::pair<std::string, std::vector<double>>> faultsFound;
     for (const Verdict& verdict : report.verdicts) {
