@@ -2,6 +2,8 @@
 // result counted in the frame that decides it.
 #include "Judge.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -13,6 +15,12 @@ Frame frame(const char* save, int bombs, int days = 0, const char* result = "") 
             "coins 100+0 powers 1/1/" + std::to_string(bombs) + " best 0 games 0 days " +
                 std::to_string(days) + " cups 0 event 1 jigsaw 1 hints 0",
             result};
+}
+
+Frame purse(int coins, int owed) {
+    return {"",
+            engine::format("coins %d+%d powers 1/1/1 best 0 games 0 days 0 cups 0 event 1 jigsaw 1 hints 0",
+                           coins, owed)};
 }
 
 TEST(Judge, HoldsACountToTheFrameThatSavesWhatItWasFor) {
@@ -33,6 +41,10 @@ TEST(Judge, HoldsACountToTheFrameThatSavesWhatItWasFor) {
          "challenge win",
          1},
         {"a loss, which counts nothing", {frame("a", 1, 3), frame("b", 1, 3, "lost classic")}, "", 0},
+        {"a prize paid", {purse(100, 30), purse(130, 0)}, "", 0},
+        {"a prize let go", {purse(100, 30), purse(100, 0)}, "classic reward", 1},
+        {"a prize paid and still owed", {purse(100, 30), purse(130, 30)}, "classic reward", 1},
+        {"other coins while a prize is owed", {purse(100, 30), purse(120, 30)}, "", 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);

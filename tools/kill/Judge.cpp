@@ -15,6 +15,8 @@ namespace killtest {
 namespace {
 
 struct Owned {
+    int coins = 0;
+    int owed = 0;
     std::array<int, 3> powers{};
     int days = 0;
     int event = 0;
@@ -26,9 +28,9 @@ constexpr const char* kPowers[] = {"rotate", "refresh", "bomb"};
 Owned ownedIn(const std::string& progress) {
     Owned owned;
     if (std::sscanf(progress.c_str(),
-                    "coins %*d+%*d powers %d/%d/%d best %*d games %*d days %d cups %*d event %d jigsaw %d",
-                    &owned.powers[0], &owned.powers[1], &owned.powers[2], &owned.days, &owned.event,
-                    &owned.jigsaw) != 6)
+                    "coins %d+%d powers %d/%d/%d best %*d games %*d days %d cups %*d event %d jigsaw %d",
+                    &owned.coins, &owned.owed, &owned.powers[0], &owned.powers[1], &owned.powers[2],
+                    &owned.days, &owned.event, &owned.jigsaw) != 8)
         throw std::runtime_error("progress that cannot be read: " + progress);
     return owned;
 }
@@ -100,12 +102,28 @@ void judgeResults(const std::vector<Frame>& frames, std::vector<Ruling>& rulings
     }
 }
 
+// Coins that are owed go into the purse in one frame: neither lost on the way nor owed still once paid.
+void judgeDebts(const std::string& mode, const std::vector<Frame>& frames, std::vector<Ruling>& rulings) {
+    for (int frame = 1; frame < std::ssize(frames); ++frame) {
+        const Owned before = ownedIn(frames[frame - 1].progress), after = ownedIn(frames[frame].progress);
+        const int paid = after.coins - before.coins;
+        std::string detail;
+        if (after.owed < before.owed && paid < before.owed - after.owed)
+            detail = format("%d coins owed are let go, and %d paid", before.owed - after.owed, paid);
+        else if (before.owed > 0 && after.owed == before.owed && paid == before.owed)
+            detail = format("%d coins owed are paid, and still owed", paid);
+        if (!detail.empty())
+            rulings.push_back({mode + " reward", frame, detail});
+    }
+}
+
 } // namespace
 
 std::vector<Ruling> judge(const std::string& mode, const std::vector<Frame>& frames) {
     std::vector<Ruling> rulings;
     judgeCharges(mode, frames, rulings);
     judgeResults(frames, rulings);
+    judgeDebts(mode, frames, rulings);
     return rulings;
 }
 

@@ -1,11 +1,10 @@
-// A judge of what the player owns, frame by frame, in a script that has been played to its end. Whatever the
-// moment of a death, the saves must hold all of a charge or none of it, and all of a result or none of it:
+// A judge of what the player owns, frame by frame, in a script that has been played to its end. Whatever
+// the moment of a death, the saves must hold all of a charge or none of it, and all of a result or none:
 // - a power that is charged is charged in the frame that saves the game it was used on;
-// - a result that the game has decided (a day won, an event level won, a jigsaw level solved) is counted in
-// the
-//   frame that decides it.
-// The kill test checks that a start finds one of the frames around a death; this checks the frames
-// themselves.
+// - a result that the game has decided (a day won, an event level won, a jigsaw level solved) is counted
+//   in the frame that decides it;
+// - coins that are owed (an event level's prize) are paid in the frame that clears the debt, and only then.
+// The kill test checks that a start finds one of the frames around a death; this checks those frames.
 #pragma once
 
 #include <string>
