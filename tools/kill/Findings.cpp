@@ -4,6 +4,7 @@
 #include "activity/ActivityGameData.h"
 #include "app/GameData.h"
 #include "app/GameShopData.h"
+#include "app/SceneManager.h"
 #include "bot/Bot.h"
 #include "challenge/DailyChallengeMgr.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "game/pieces/Grid.h"
 #include "game/tray/TouchBoard.h"
 #include "jigsaw/JigsawGameData.h"
+#include "jigsaw/JigsawGameLayer.h"
 
 #include <filesystem>
 #include <set>
@@ -84,6 +86,22 @@ std::string progressFound() {
                   data.getRotateNum(), data.getRefreshNum(), data.getBombNum(), data.getBestScoreNum(),
                   data.getGamePlayedTimes(), challenges.getFinishChallengeCount(), cups,
                   event.getCurActivityLevel(), jigsaw.getRecordLevel(), jigsaw.getTipsItemNum());
+}
+
+std::string resultFound() {
+    const auto* jigsaw = dynamic_cast<const JigsawGameLayer*>(SceneManager::getInstance()->getCurrLayer());
+    if (jigsaw)
+        return jigsaw->isSolved() ? "solved jigsaw" : "";
+    if (!GameLayerData::getIntance()->isInitLayersFinish())
+        return {};
+    constexpr const char* kModes[] = {"classic", "challenge", "event"};
+    const char* mode = kModes[static_cast<int>(GameData::getInstance()->getGameMode())];
+    switch (bot::Bot::state()) {
+    case bot::State::Playing: return {};
+    case bot::State::Won: return std::string("won ") + mode;
+    case bot::State::Lost: return std::string("lost ") + mode;
+    }
+    return {};
 }
 
 std::string gameFound() {

@@ -11,6 +11,10 @@ std::string filesFound();
 // What the player has and has reached, as the running game knows it.
 std::string progressFound();
 
+// How the game on the screen has ended, with its mode: "won challenge", "lost classic", "solved jigsaw" and
+// so on; empty while it is played, and off the game screens.
+std::string resultFound();
+
 // Board, tray and score of the game on the screen, or one of these.
 std::string gameFound();
 // None is in play, or none that would be worth saving.

@@ -73,7 +73,7 @@ Trial::Trial(const Script& script, std::uint32_t seed, std::string assetsFolder,
         std::string passed;
         listenForMoments([&](const char* moment) { passed = moment; });
         play(driver, [&](int frame) {
-            note({assassin::fileOperations(), filesFound(), progressFound(), gameFound(),
+            note({assassin::fileOperations(), filesFound(), progressFound(), gameFound(), resultFound(),
                   std::exchange(passed, {})});
             *lastFrame_ = frame;
         });
@@ -85,6 +85,10 @@ Trial::Trial(const Script& script, std::uint32_t seed, std::string assetsFolder,
         throw std::runtime_error(
             format("the script played %d frames, but %zu were noted", *lastFrame_ + 1, states_.size()));
     lastFatalFrame_ = static_cast<int>(states_.size()) - 1;
+    std::vector<Frame> frames;
+    for (const State& state : states_)
+        frames.push_back({state.files, state.progress, state.result});
+    rulings_ = killtest::judge(script_.mode, frames);
     if (aim)
         this->aim(*aim);
 }
@@ -251,8 +255,9 @@ std::string Trial::gameAtRest(int frame, int step) const {
 
 // The child shares the file's offset with the parent, which leaves it alone until the child is gone.
 void Trial::note(const State& state) const {
-    const std::string text = format("%d\n%s\n%s\n%s\n%s\n", state.fileOperations, state.files.c_str(),
-                                    state.progress.c_str(), state.game.c_str(), state.moment.c_str());
+    const std::string text =
+        format("%d\n%s\n%s\n%s\n%s\n%s\n", state.fileOperations, state.files.c_str(), state.progress.c_str(),
+               state.game.c_str(), state.result.c_str(), state.moment.c_str());
     for (std::size_t written = 0; written < text.size();) {
         const ssize_t count = write(notes_, text.data() + written, text.size() - written);
         if (count < 0 && errno != EINTR)
@@ -279,7 +284,7 @@ std::vector<Trial::State> Trial::takeNotes() const {
     std::istringstream notes(text);
     std::vector<State> states;
     for (State state; notes >> state.fileOperations && notes.ignore(); states.push_back(state))
-        for (std::string* line : {&state.files, &state.progress, &state.game, &state.moment})
+        for (std::string* line : {&state.files, &state.progress, &state.game, &state.result, &state.moment})
             std::getline(notes, *line);
     return states;
 }

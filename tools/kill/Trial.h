@@ -3,6 +3,7 @@
 // after the frame that was cut short. Every run is a child process, so the caller must not have run the game.
 #pragma once
 
+#include "Judge.h"
 #include "Scripts.h"
 #include "common/ScratchFolder.h"
 
@@ -36,6 +37,8 @@ public:
     };
     // Every other kill falls between two file operations; the rest fall anywhere in a frame.
     Verdict killOnce();
+    // What the judge found in the frames of the script.
+    const std::vector<Ruling>& rulings() const { return rulings_; }
 
 private:
     struct State {
@@ -43,6 +46,7 @@ private:
         std::string files;
         std::string progress;
         std::string game;
+        std::string result;
         // The one that the script passed just before this frame, if any.
         std::string moment;
     };
@@ -74,6 +78,7 @@ private:
     int kills_ = 0;
     // By frame, counted from the home screen.
     std::vector<State> states_;
+    std::vector<Ruling> rulings_;
     // The frames in which kills fall.
     int firstFatalFrame_ = 0;
     int lastFatalFrame_ = 0;

@@ -1,5 +1,6 @@
 // plankor-kill: kills the game at random moments of play, and checks what each restart finds.
 // See docs/testing.md.
+#include "KnownGaps.h"
 #include "PackTrial.h"
 #include "Trial.h"
 #include "common/CommandLine.h"
@@ -42,8 +43,15 @@ int tryMode(const Script& script, const CommandLine& options) {
     int faults = 0, whileSaving = 0, gamesCompared = 0;
     std::optional<Trial> trial;
     for (int kill = 0; kill < kills; ++kill) {
-        if (kill % kKillsPerGame == 0)
+        if (kill % kKillsPerGame == 0) {
             trial.emplace(script, ++seed, options.assetsFolder(), aim);
+            for (const Ruling& ruling : trial->rulings()) {
+                const bool known = isKnownRuling(ruling.gap);
+                faults += !known;
+                std::printf("%s, seed %d, frame %d: %s%s\n", script.mode, seed, ruling.frame,
+                            ruling.detail.c_str(), known ? " (a known gap)" : "");
+            }
+        }
         const Trial::Verdict verdict = trial->killOnce();
         whileSaving += verdict.diedWhileSaving;
         gamesCompared += verdict.comparedGame;
