@@ -61,9 +61,10 @@ std::string zipOf(const std::map<std::string, std::string>& entries, const std::
     return readWhole(path);
 }
 
+// Beside the pack's folder, where older versions staged it, or inside it.
 bool isDownloadLeftover(const std::string& name) {
     return name.ends_with(".zip") || name.ends_with(".part") || name == "activity.unpacking" ||
-           name == "activity.unpacked";
+           name == "activity.unpacked" || name == ".unpacking" || name == ".unpacked";
 }
 
 } // namespace
@@ -193,9 +194,9 @@ int PackTrial::inChild(long killAfterMicroseconds, bool downloads) const {
 
 std::string PackTrial::stageOfDeath() const {
     const std::string data = scratch_.path("data");
-    if (fs::exists(data + "/activity.unpacked"))
+    if (fs::exists(data + "/activity/.unpacked"))
         return "move in";
-    if (fs::exists(data + "/activity.unpacking") || fs::exists(data + "/7-1.zip"))
+    if (fs::exists(data + "/activity/.unpacking") || fs::exists(data + "/7-1.zip"))
         return "unpack";
     if (fs::exists(data + "/7-1.zip.part"))
         return "download";
@@ -204,9 +205,12 @@ std::string PackTrial::stageOfDeath() const {
 
 std::string PackTrial::judge() const {
     std::string fault;
-    for (const auto& entry : fs::directory_iterator(scratch_.path("data")))
-        if (isDownloadLeftover(entry.path().filename()))
-            fault += format(" %s is left;", entry.path().filename().c_str());
+    for (const char* folder : {"data", "data/activity"}) {
+        std::error_code none;
+        for (const auto& entry : fs::directory_iterator(scratch_.path(folder), none))
+            if (isDownloadLeftover(entry.path().filename()))
+                fault += format(" %s is left;", entry.path().filename().c_str());
+    }
     const Files found = filesBelow(scratch_.path("data/activity"));
     if (!found.empty() && found != pack_)
         fault += format(" the pack folder holds %zu files, and the pack %zu;", found.size(), pack_.size());

@@ -1,6 +1,5 @@
 // plankor-kill: kills the game at random moments of play, and checks what each restart finds.
 // See docs/testing.md.
-#include "KnownGaps.h"
 #include "PackTrial.h"
 #include "Trial.h"
 #include "common/CommandLine.h"
@@ -46,10 +45,9 @@ int tryMode(const Script& script, const CommandLine& options) {
         if (kill % kKillsPerGame == 0) {
             trial.emplace(script, ++seed, options.assetsFolder(), aim);
             for (const Ruling& ruling : trial->rulings()) {
-                const bool known = isKnownRuling(ruling.gap);
-                faults += !known;
-                std::printf("%s, seed %d, frame %d: %s%s\n", script.mode, seed, ruling.frame,
-                            ruling.detail.c_str(), known ? " (a known gap)" : "");
+                ++faults;
+                std::printf("%s, seed %d, frame %d: %s\n", script.mode, seed, ruling.frame,
+                            ruling.detail.c_str());
             }
         }
         const Trial::Verdict verdict = trial->killOnce();

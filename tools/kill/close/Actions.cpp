@@ -325,10 +325,12 @@ const Action kActions[] = {
      [](Visitor& v, Plan&) { reachLastMove(v, 2); },
      [](Visitor& v, const Plan&) { dropMove(v, kLastMove); },
      {"games+1", "coins+"}},
+    // A game lost at its offer is settled by the next start whether or not the offer was declined, so the
+    // decline brings nothing that a close before it does not; "classic result" holds the settling to its due.
     {"classic revive declined", Look::Classic,
      [](Visitor& v, Plan&) { reachRevive(v); },
      [](Visitor& v, const Plan&) { press(v, "btn_skip.png"); },
-     {"games+1", "coins+"}},
+     {}},
     {"classic revive for a video", Look::Classic,
      [](Visitor& v, Plan&) { reachRevive(v); v.tap("btn_resurrection.png"); },
      watchVideo,

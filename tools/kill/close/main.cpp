@@ -1,6 +1,5 @@
 // plankor-close: closes the game at moments after each paid or rewarded action, and checks what the next
 // start finds. See docs/testing.md.
-#include "KnownGaps.h"
 #include "Sweep.h"
 #include "common/CommandLine.h"
 #include "engine/core/Log.h"
@@ -18,12 +17,11 @@ constexpr char kUsage[] =
     R"(plankor-close [--action TEXT] [--at SECONDS,...] [--short] [--jobs N] [--assets DIR]
   --action TEXT  only the actions whose names contain it
   --at S,...     these moments after the deciding input; all of the sweep by default
-  --short        the share that ./check runs: one moment of each action that is not a known gap
+  --short        the share that ./check runs: two moments of each action
   --jobs N       runs at a time; 2 by default
 )";
 
-// What ./check runs of each action: the first of these that is not a known gap, one inside the usual delays
-// and one after them.
+// What ./check runs of each action: one moment inside the usual delays and one after them.
 constexpr double kShortMoments[] = {0.1, 4};
 
 std::vector<double> momentsAsked(const CommandLine& options) {
@@ -45,26 +43,14 @@ std::string listOf(const std::vector<double>& moments) {
     return text;
 }
 
-// Returns the number of faults that are not known.
-int tryAction(const Sweep& sweep, const Action& action, const std::vector<double>& asked, bool skipGaps) {
-    std::vector<double> moments = asked;
-    if (skipGaps) {
-        std::erase_if(moments, [&](double moment) { return isKnownGap(action.name, moment); });
-        moments.resize(std::min<std::size_t>(moments.size(), 1));
-    }
-    if (moments.empty())
-        return 0;
+// Returns the number of faults.
+int tryAction(const Sweep& sweep, const Action& action, const std::vector<double>& moments) {
     const Report report = sweep.run(action, moments);
     std::map<std::string, std::vector<double>> found;
-    const bool knownWhole = isKnownGap(action.name, kWholeRun);
-    int faults = report.fault.empty() || knownWhole ? 0 : 1;
+    int faults = report.fault.empty() ? 0 : 1;
     for (const Verdict& verdict : report.verdicts) {
-        const bool known = isKnownGap(action.name, verdict.moment);
-        if (!verdict.fault.empty())
-            found[known ? "lost (known gaps)" : "LOST"].push_back(verdict.moment);
-        else
-            found[(known ? "holds, though listed as a gap: " : "") + verdict.found].push_back(verdict.moment);
-        faults += !verdict.fault.empty() && !known;
+        found[verdict.fault.empty() ? verdict.found : "LOST"].push_back(verdict.moment);
+        faults += !verdict.fault.empty();
     }
     std::string summary;
     for (const auto& [what, when] : found)
@@ -72,7 +58,7 @@ int tryAction(const Sweep& sweep, const Action& action, const std::vector<double
     std::printf("%s%s\n  all of it brings:%s\n", action.name, summary.c_str(),
                 changes(report.never, report.whole).c_str());
     if (!report.fault.empty())
-        std::printf("  %s: %s\n", knownWhole ? "known gap" : "FAULT", report.fault.c_str());
+        std::printf("  FAULT: %s\n", report.fault.c_str());
     // Moments that found the same are told together.
     std::vector<std::pair<std::string, std::vector<double>>> faultsFound;
     for (const Verdict& verdict : report.verdicts) {
@@ -105,11 +91,11 @@ int main(int argc, char** argv) try {
         if (std::string_view(action.name).find(wanted) == std::string_view::npos)
             continue;
         ++tried;
-        faults += tryAction(sweep, action, asked, options.has("--short"));
+        faults += tryAction(sweep, action, asked);
     }
     if (tried == 0)
         throw std::runtime_error("there is no such action");
-    std::printf("%d actions; %d faults that are not known gaps\n", tried, faults);
+    std::printf("%d actions; %d faults\n", tried, faults);
     return faults > 0;
 } catch (const std::exception& failure) {
     std::fprintf(stderr, "plankor-close: %s\n%s", failure.what(), kUsage);
