@@ -1,6 +1,6 @@
 // The window is closed at a sweep of moments after the report of a watched video, on every screen that pays
-// for one, and on the wheel the process is also killed. The next start finds the reward paid once, with what
-// counts it, or the video not counted at all.
+// for one, and on the wheel and in the game the process is also killed. The next start finds the reward paid
+// once, with what counts it, or the video not counted at all.
 #include "HomeTest.h"
 #include "app/GameData.h"
 #include "app/GameShopData.h"
@@ -188,8 +188,8 @@ TEST_F(VideoCloseTest, ARevivedGameIsResumed) {
 }
 
 TEST_F(VideoCloseTest, TheGamesPowerForAVideoIsPaid) {
-    for (const double moment : kMoments) {
-        SCOPED_TRACE(moment);
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(describe(ending));
         bot::openClassic(*this, 5);
         const int rotations = stored("rotate_num");
         const int counted = stored("today_rotate_get_count");
@@ -198,7 +198,8 @@ TEST_F(VideoCloseTest, TheGamesPowerForAVideoIsPaid) {
         wait(0.5);
         tap(kOfferButton);
         wait(0.3);
-        watchAndCloseAfter(moment);
+        report(kWatched);
+        endAfter(ending);
         EXPECT_EQ(stored("rotate_num"), rotations + 1);
         EXPECT_EQ(stored("today_rotate_get_count"), counted + 1);
     }
