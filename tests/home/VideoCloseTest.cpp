@@ -21,8 +21,8 @@ namespace {
 constexpr double kMoments[] = {0, 0.1, 0.3, 0.49, 0.5, 1};
 
 // A close runs what is posted and saves once more; a kill leaves the folder as the last frame saved it, so
-// one at 0 comes after the frame that ran the report. A requester hears of a video 0.5 s after its report;
-// the wheel turns for 6 s and shows its prize for 2 more.
+// one at 0 comes after the frame that ran the report or the touch. A requester hears of a video 0.5 s after
+// its report; the wheel turns for 6 s and shows its prize for 2 more.
 struct Ending {
     double after;
     bool kill;
@@ -52,10 +52,11 @@ public:
         restart();
     }
 
-    void endAfter(const Ending& ending) {
+    // A report is run by the next frame; a touch by its own.
+    void endAfter(const Ending& ending, bool afterReport = true) {
         if (ending.after > 0)
             wait(ending.after);
-        else if (ending.kill)
+        else if (ending.kill && afterReport)
             frames();
         ending.kill ? restartAfterKill() : restart();
     }
@@ -151,7 +152,7 @@ TEST_F(VideoCloseTest, TheWheelsFreeSpinIsUsedUpWithItsPrize) {
         const engine::Vec2 spin = find("btn_spin")->worldPosition();
         down(spin);
         up(spin);
-        endAfter(ending);
+        endAfter(ending, false);
         EXPECT_TRUE(kSpinPrizes.contains(gainedSince(before)));
         EXPECT_EQ(stored("LuckySpin_dailyCount"), 1);
         EXPECT_EQ(stored("LuckySpin_last_day"), 20240300 + day);
