@@ -110,8 +110,8 @@ void RewardAdsDialog::watchVideo() {
             callback(this);
         close();
     };
-    // The power is paid in the frame of the video's report, so that the dialog can go in any way before it
-    // closes itself half a second later, and the game be closed with it, and the power still be there.
+    // The power is paid in the frame of the video's report and saved with it: whatever ends the dialog or the
+    // game in the half second before the dialog closes itself, the power is there.
     ads::showVideo(this, {.rewarded = [this] { close(); },
                           .cancelled = fail,
                           .timedOut = fail,
