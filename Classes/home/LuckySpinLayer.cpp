@@ -113,7 +113,6 @@ void LuckySpinLayer::initView() {
 }
 
 void LuckySpinLayer::onExit() {
-    payPrize();
     coverScreen(false);
     BasicDialog::onExit();
     notifications().post(notice::closeLuckySpin);
@@ -176,7 +175,7 @@ void LuckySpinLayer::doPlaySpin() {
     AssetsMgr::getInstance()->playEffect(Sound::SpinStart);
     setIdle(false);
     prize_ = LuckySpinMgr::getInstance()->getRandomReward();
-    prizeOwed_ = true;
+    keepPrize();
     lamps_->chase(kChaseSpeed);
 
     wheel_->setRotation(angleWithinTurn(*wheel_));
@@ -217,43 +216,42 @@ void LuckySpinLayer::doCoinFlyAni() {
                     .from = rewardPicture_->worldPosition(),
                     .to = coinIcon_->worldPosition(),
                     .onLanding = lightBurst(coinIcon_, zorder::effect)});
-    const GameShopData& wallet = *GameShopData::getInstance();
-    const int before = wallet.coinNumber();
-    payPrize();
-    countCoins(coinLabel_, 0.6f, before, wallet.coinNumber(), [this] { onReceiveRewarded(); });
+    countCoins(coinLabel_, 0.6f, coinsBeforePrize_, GameShopData::getInstance()->coinNumber(),
+               [this] { onReceiveRewarded(); });
 }
 
 void LuckySpinLayer::doItemFlyAni() {
-    if (!counterPanel_)
-        counterPanel_ = add(engine::create<PopupView>(), {0, 0}, kCounterPanelZ);
-    payPrize();
     counterPanel_->run(
         sequence(PopupView::createShow(),
                  counterPanel_->createFlyItem(rewardPicture_, static_cast<int>(prize_.type), 1),
                  PopupView::createHide(), call([this] { onReceiveRewarded(); })));
 }
 
-void LuckySpinLayer::payPrize() {
-    if (!std::exchange(prizeOwed_, false))
-        return;
+// In the frame of the draw. The flights come seconds later and show the prize arriving, so they start from
+// what was owned before it: the balance noted here, and a panel that read the power counts before it.
+void LuckySpinLayer::keepPrize() {
+    coinsBeforePrize_ = GameShopData::getInstance()->coinNumber();
+    if (prize_.type != RewardItem::Coins && !counterPanel_) {
+        counterPanel_ = add(engine::create<PopupView>(), {0, 0}, kCounterPanelZ);
+        counterPanel_->setVisible(false);
+    }
     credit(prize_.type, prize_.amount);
     LuckySpinMgr* spins = LuckySpinMgr::getInstance();
     if (freeSpin_)
         spins->useFreeSpin();
     spins->addDailyCount();
+
+    sendEvent(freeSpin_ ? "LuckySpin_count_free" : "LuckySpin_count_ad");
+    if (userOpen_)
+        sendEvent("LuckySpin_scene_open_play");
 }
 
 void LuckySpinLayer::onReceiveRewarded() {
-    payPrize();
     setIdle(true);
     if (rewardAnimation_)
         rewardAnimation_->setVisible(false);
     lamps_->blink(kIdleBlink);
     wonSegment()->setVisible(true);
-
-    sendEvent(freeSpin_ ? "LuckySpin_count_free" : "LuckySpin_count_ad");
-    if (userOpen_)
-        sendEvent("LuckySpin_scene_open_play");
     setFreeSpin(false);
 }
 

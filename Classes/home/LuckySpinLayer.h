@@ -1,6 +1,7 @@
 // The lucky wheel. It is added straight to the scene, outside the dialog stack, and removes itself. A spin's
-// prize is drawn when the wheel starts and paid exactly once, in the same step that uses the spin up: when it
-// begins to fly, or when the dialog is taken away before that.
+// prize is drawn when the wheel starts, and paid in that frame, in one commit with the spin used up and
+// counted; the turning and the flights that follow only show it, so a close or a kill while they run costs
+// nothing and draws nothing twice.
 #pragma once
 
 #include "framework/ui/BasicDialog.h"
@@ -36,7 +37,7 @@ private:
     void doReceiveAnim();
     void doCoinFlyAni();
     void doItemFlyAni();
-    void payPrize();
+    void keepPrize();
     void onReceiveRewarded();
     engine::Sprite* wonSegment() const;
 
@@ -45,7 +46,8 @@ private:
     // Only then do the two buttons work.
     bool idle_ = true;
     LuckySpinMgr::SpinRewardInfo prize_;
-    bool prizeOwed_ = false;
+    // Where the coin label counts from.
+    int coinsBeforePrize_ = 0;
 
     Node* wheel_ = nullptr;
     Node* pointer_ = nullptr;

@@ -76,9 +76,9 @@ public:
         }
         throw drive::Refusal("the wheel rests between two segments");
     }
-    // Lets a spin that has begun run to its end, and expects it to pay what the wheel shows.
-    void expectHonestSpin() {
-        Holdings expected = holdings();
+    // Lets a spin that has begun run to its end, and expects it to have paid what the wheel shows to what was
+    // owned before it began.
+    void expectHonestSpin(Holdings expected) {
         waitFor("btn_spin");
         const Holdings prize = prizeUnderPointer();
         for (std::size_t i = 0; i < prize.size(); ++i)

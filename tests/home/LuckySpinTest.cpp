@@ -1,6 +1,9 @@
 #include "HomeTest.h"
 #include "home/LuckySpinMgr.h"
 
+#include <algorithm>
+#include <cctype>
+#include <functional>
 #include <set>
 
 namespace {
@@ -17,11 +20,13 @@ public:
         endVideo(kWatched);
     }
     static bool hasFreeSpin() { return LuckySpinMgr::getInstance()->hasFreeSpin(); }
-    static bool holdsOnePrize() {
-        const auto [coins, rotate, refresh, bomb] = holdings();
-        const int powers = rotate + refresh + bomb;
+    static bool holdsOnePrizeMore(const Holdings& before) {
+        auto [coins, rotate, refresh, bomb] = holdings();
+        coins -= before[0];
+        const int powers = rotate + refresh + bomb - before[1] - before[2] - before[3];
         return powers == 1 ? coins == 0 : powers == 0 && std::set{25, 50, 100, 500}.contains(coins);
     }
+    static bool holdsOnePrize() { return holdsOnePrizeMore({}); }
 };
 
 } // namespace
@@ -29,14 +34,15 @@ public:
 TEST_F(LuckySpinTest, EverySegmentPaysWhatItShows) {
     startAtWheel();
     tapTwice(find("btn_spin"));
-    expectHonestSpin();
+    expectHonestSpin({});
     EXPECT_EQ(countCalls("showRewardedAd"), 0);
 
     std::set<long> restingAngles;
     for (int spins = 0; restingAngles.size() < 8; ++spins) {
         ASSERT_LT(spins, 200);
+        const Holdings before = holdings();
         spinForVideo();
-        expectHonestSpin();
+        expectHonestSpin(before);
         restingAngles.insert(std::lround(find("item")->parent()->rotation()) % 360);
     }
     EXPECT_EQ(stored("today_rotate_get_count"), 0);
@@ -151,4 +157,70 @@ TEST_F(LuckySpinTest, AQuickPlayerGetsOneWheelAndAClosingWheelDoesNotSpin) {
     waitUntilGone("LuckySpinLayer", 1);
     EXPECT_EQ(holdings(), Holdings{});
     EXPECT_TRUE(hasFreeSpin());
+}
+
+// The prize is owned from the frame that draws it, and shown as it arrives: the coin label keeps the old
+// balance while the wheel turns and then counts up to the new one, and the power panel counts up from what
+// was owned before.
+TEST_F(LuckySpinTest, APrizeIsOwnedAsItIsDrawnAndCountedUpAsItArrives) {
+    const auto shownCoins = [this] {
+        std::string digits = textOf("coin_num");
+        std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
+        return std::stoi(digits);
+    };
+    const auto panelCounts = [this] {
+        Texts counts;
+        const std::function<void(const engine::Node*)> read = [&](const engine::Node* node) {
+            if (node->shownText().starts_with("/"))
+                counts.push_back(node->shownText());
+            for (const engine::Node* child : node->children())
+                read(child);
+        };
+        if (isShown("PopupView"))
+            read(find("PopupView"));
+        return counts;
+    };
+    const auto countsOf = [](const Holdings& owned) {
+        return Texts{engine::format("/%d", owned[1]), engine::format("/%d", owned[2]),
+                     engine::format("/%d", owned[3])};
+    };
+
+    startAtWheel();
+    bool sawCoins = false;
+    bool sawPower = false;
+    for (int spin = 0; !sawCoins || !sawPower; ++spin) {
+        ASSERT_LT(spin, 40);
+        const Holdings before = holdings();
+        tap("btn_spin");
+        if (spin > 0) {
+            report(kWatched);
+            frames();
+        }
+        ASSERT_TRUE(holdsOnePrizeMore(before));
+        const Holdings after = holdings();
+        const bool coins = after[0] != before[0];
+        (coins ? sawCoins : sawPower) = true;
+
+        std::vector<int> labels;
+        std::vector<Texts> panels;
+        for (double turned = 0; !isShown("btn_spin"); turned += 1.0 / 60) {
+            ASSERT_LT(turned, 20);
+            labels.push_back(shownCoins());
+            if (turned < 6) {
+                ASSERT_EQ(labels.back(), before[0]) << "at " << turned << " s";
+            }
+            if (Texts counts = panelCounts(); !counts.empty())
+                panels.push_back(counts);
+            frames();
+        }
+        EXPECT_TRUE(std::ranges::is_sorted(labels));
+        EXPECT_EQ(shownCoins(), after[0]);
+        if (coins) {
+            EXPECT_GE(std::set(labels.begin(), labels.end()).size(), 3u) << "it jumped";
+        } else {
+            ASSERT_FALSE(panels.empty());
+            EXPECT_EQ(panels.front(), countsOf(before));
+            EXPECT_EQ(panels.back(), countsOf(after));
+        }
+    }
 }

@@ -49,11 +49,13 @@ TEST_F(ReturningPlayerTest, SpinsShopsRatesAndResumesOverTwoDays) {
     startAtHome();
     waitFor("LuckySpinLayer", 1);
     wait(0.6);
+    Holdings before = holdings();
     tap("btn_spin");
-    expectHonestSpin();
+    expectHonestSpin(before);
+    before = holdings();
     tap("btn_spin");
     endVideo(kWatched);
-    expectHonestSpin();
+    expectHonestSpin(before);
     open("btn_close");
     shopToTheLimits();
 

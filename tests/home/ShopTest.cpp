@@ -231,8 +231,9 @@ TEST_F(ShopTest, ThePanelOfAPurchaseShowsAPowerWonOnTheWheelOverTheShop) {
         ASSERT_EQ(stored("refresh_num"), 7);
         waitFor("LuckySpinLayer", 2);
         wait(0.6);
+        const Holdings before = holdings();
         tap("btn_spin");
-        expectHonestSpin();
+        expectHonestSpin(before);
         ASSERT_GT(stored("rotate_num") + stored("bomb_num"), 0);
         tap("btn_close");
         waitUntilGone("LuckySpinLayer");

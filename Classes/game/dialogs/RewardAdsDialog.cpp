@@ -105,13 +105,17 @@ void RewardAdsDialog::watchVideo() {
         return delayTodo(kRetryDelay, [this] { setButtonsEnabled(true); });
 
     sendEvent(eventName("item_%s_watch_yes"));
-    askedForVideo_ = true;
     const auto fail = [this] {
         if (const Answer callback = std::exchange(failureCallback, nullptr))
             callback(this);
         close();
     };
-    ads::showVideo(this, {.rewarded = [this] { onPurchaseItem(); }, .cancelled = fail, .timedOut = fail});
+    // The power is paid in the frame of the video's report and saved with it: whatever ends the dialog or the
+    // game in the half second before the dialog closes itself, the power is there.
+    ads::showVideo(this, {.rewarded = [this] { close(); },
+                          .cancelled = fail,
+                          .timedOut = fail,
+                          .earned = [this] { reward(); }});
 }
 
 // The key of the text that says why the entry cannot be bought; null when it can.
@@ -182,9 +186,9 @@ void RewardAdsDialog::reward() {
         sendEvent(eventName("item_%s_get"));
 }
 
-// The back key and the shop entries can end the dialog between the payment and the reward.
+// The back key and the shop entries can end the dialog between a payment in coins and its reward.
 void RewardAdsDialog::onExit() {
-    if (paid_ || (askedForVideo_ && ads::isRewardDue()))
+    if (paid_)
         reward();
     BasicDialog::onExit();
 }

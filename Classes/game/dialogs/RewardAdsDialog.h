@@ -30,7 +30,8 @@ public:
     engine::Ref<Node> signNode;
     std::string tipText;
     OfferLayout contentPos{{0, 80}, {0, 102}};
-    // The powers of a shop entry have been added by then.
+    // The powers of a shop entry have been added by then. For a video it comes in the frame of the video's
+    // report, half a second before the dialog closes.
     Answer rewardCallback;
     // The video was cancelled, or never came.
     Answer failureCallback;
@@ -64,6 +65,6 @@ private:
     MySprite* playButton_ = nullptr;
     // What the coin bar still shows above the real balance.
     int coinCounter_ = 0;
+    // In coins: the reward is then owed, however the dialog goes.
     bool paid_ = false;
-    bool askedForVideo_ = false;
 };
