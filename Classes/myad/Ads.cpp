@@ -120,10 +120,6 @@ void showVideo(Node* screen, VideoAnswers answers) {
         bridge().rewardedLoadedCallback.set(screen, loaded);
 }
 
-bool isRewardDue() {
-    return VideoAdsHandler::getInstance()->isRewardDue();
-}
-
 void showVideoDirectly(Node* screen, Step rewarded, Step cancelled) {
     answerEarlierRequest();
     bridge().rewardedCompletedCallback.set(screen, endingVideo(std::move(rewarded)));

@@ -53,9 +53,6 @@ struct VideoAnswers {
 // Through VideoAdsHandler: the answer comes half a second after the video. An earlier request that is still
 // open is answered first: as cancelled, unless its video has been watched.
 void showVideo(engine::Node* screen, VideoAnswers answers);
-// True in that half second after a video that was watched. A dialog that is closed then gets no answer, and
-// pays as it leaves, unless it was paid when it earned.
-bool isRewardDue();
 // Without the handler's spinner and delay. A video that fails to show counts as cancelled. An earlier request
 // that is still open is answered first, as by showVideo.
 void showVideoDirectly(engine::Node* screen, Step rewarded, Step cancelled);

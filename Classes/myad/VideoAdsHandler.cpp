@@ -73,10 +73,6 @@ void VideoAdsHandler::cleanVideoCallbacks() {
     bridge().setIsCurrentSceneActive(false);
 }
 
-bool VideoAdsHandler::isRewardDue() const {
-    return watched_ && scheduler().isPending(this, kDelivery);
-}
-
 void VideoAdsHandler::waitForVideo() {
     removeSpinner();
     auto* spinner = ProgressTouchDialog::create();

@@ -27,8 +27,6 @@ public:
     void showAvailableVideo();
     // Forgets the request, whoever made it. A spinner stays until its time runs out.
     void cleanVideoCallbacks();
-    // The video was watched to its end, and the answer has not been given yet.
-    bool isRewardDue() const;
     // Cuts short the pause between a report and its answer.
     void deliverNow();
 

@@ -494,6 +494,32 @@ TEST_F(Powers, ThePriceIsCountedDownAHundredCoinsASecond) {
     }
 }
 
+// An offer priced in coins alone hands over its power in the frame that takes the coins: a crash while the
+// price is counted down finds both, or neither.
+TEST_F(Powers, APowerBoughtForCoinsAloneIsSavedWithItsPrice) {
+    for (const double crashAfter : {0.0, 0.3, 0.9}) {
+        SCOPED_TRACE(format("a crash %g s after the purchase", crashAfter));
+        store().clear();
+        put("userCoin", 150);
+        startGame();
+        const int rotations = GameData::getInstance()->getRotateNum();
+        RewardAdsDialog* dialog = RewardAdsDialog::create();
+        dialog->gain = gainType::Coins;
+        dialog->setGoodId(100);
+        dialog->rewardCallback = [](Object*) { GameData::getInstance()->addRotateNum(1); };
+        dialog->show();
+        wait(0.4);
+        payOffer();
+        wait(crashAfter);
+        kill();
+
+        resumeClassic();
+        EXPECT_EQ(stored("userCoin"), 50);
+        EXPECT_EQ(GameData::getInstance()->getRotateNum(), rotations + 1);
+        stop();
+    }
+}
+
 TEST_F(Powers, AnOfferIsRefusedBeyondItsLimitsAndThePlayersCoins) {
     data.write("db/shop.json", R"({"shop": [
         {"ID": 20002, "expend": 5, "daoju1": 2, "daoju1reward": 1, "dailylimit": 1, "totallimit": 9},

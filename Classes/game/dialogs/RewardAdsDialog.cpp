@@ -148,10 +148,12 @@ void RewardAdsDialog::buyShopEntry() {
     GameShopData::getInstance()->countPurchase(entry.ID);
 }
 
+// The power comes in the frame that takes its coins, and is saved with them.
 void RewardAdsDialog::buyForPrice() {
     if (GameShopData::getInstance()->coinNumber() < goodId_)
         return alert(kTooFewCoins);
     pay(goodId_);
+    reward();
 }
 
 void RewardAdsDialog::pay(int price) {
