@@ -4,6 +4,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "support/StorageTest.h"
 
+#include <filesystem>
+
 using namespace engine;
 
 namespace {
@@ -31,7 +33,10 @@ protected:
         restart();
         data.copyFrom(asItWas);
         const std::string coins = std::to_string(store().getInt("coins"));
-        return coins + data.read("board") + data.read("level");
+        const auto file = [this](const char* name) {
+            return std::filesystem::is_directory(data.path(name)) ? std::string() : data.read(name);
+        };
+        return coins + file("board") + file("level");
     }
 };
 
@@ -45,16 +50,47 @@ TEST_F(SaveFilesTest, ACommitThatCannotBePreparedChangesNoFileAndIsStillRead) {
 }
 
 TEST_F(SaveFilesTest, ACommitThatWasCutShortIsFinishedByTheNextRun) {
-    data.remove("preferences.xml");
-    files().createFolder("preferences.xml");
+    const std::string before = data.read("preferences.xml");
     makeAMove();
-    ASSERT_EQ(data.read("board"), "b");
+    const std::string after = data.read("preferences.xml");
+    // As a kill leaves it once the journal is written, and then once the first file is in place.
+    for (const bool firstInPlace : {false, true}) {
+        data.write("board", firstInPlace ? "b" : "a");
+        data.write("level", "in play");
+        data.write("preferences.xml", before);
+        data.write("preferences.xml.new", after);
+        if (!firstInPlace)
+            data.write("board.new", "b");
+        data.write(SaveFiles::kJournalName, "+board\n-level\n+preferences.xml\n");
+        EXPECT_EQ(afterKill(), "2b") << firstInPlace;
+        for (const char* name : {"board.new", "preferences.xml.new", SaveFiles::kJournalName})
+            EXPECT_FALSE(data.has(name)) << name;
+    }
+}
 
-    store().setInt("coins", 3);
+// Where a folder stands in the place of a file, whether before the commit or only once its journal was
+// written, the other files are saved.
+TEST_F(SaveFilesTest, AFolderInTheNameOfAFileCostsThatFileAlone) {
+    data.remove("board");
+    files().createFolder("board/inside");
+    makeAMove();
+    EXPECT_TRUE(log.has("a folder stands in its place"));
+    EXPECT_EQ(saves().read("board"), Bytes{'b'}) << "what is held is still read in this run";
+    EXPECT_EQ(afterKill(), "2");
+    EXPECT_TRUE(data.has("board/inside"));
+
+    data.write("preferences.xml.new", data.read("preferences.xml"));
+    store().setInt("coins", 5);
     store().flush();
-    files().removeFolder("preferences.xml");
-    EXPECT_EQ(afterKill(), "2b") << "a later commit must leave the prepared files alone";
-    EXPECT_FALSE(data.has(SaveFiles::kJournalName));
+    data.write("level.new", "next");
+    data.write(SaveFiles::kJournalName, "+board\n+level\n+preferences.xml\n");
+    data.write("board.new", "b");
+    EXPECT_EQ(afterKill(), "2next");
+    for (const char* name : {"board.new", "level.new", SaveFiles::kJournalName})
+        EXPECT_FALSE(data.has(name)) << name;
+    store().setInt("coins", 6);
+    store().flush();
+    EXPECT_EQ(afterKill(), "6next") << "later commits go through";
 }
 
 TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
