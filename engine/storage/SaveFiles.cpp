@@ -60,6 +60,7 @@ Files::Contents SaveFiles::load(std::string_view name) const {
     if (files_.writableFolder().empty())
         return {};
     const std::string path = pathOf(name);
+    checked_.emplace(name);
     Files::Contents contents = Files::readAtMost(path, kMostBytes);
     if (contents.kind == Kind::Unreadable)
         keep(std::string(name), "it cannot be read: " + contents.reason);
@@ -139,10 +140,17 @@ void SaveFiles::keep(const std::string& name, const std::string& reason) const {
                  reason.c_str());
 }
 
-// What is held for a name that is kept stays in memory for the rest of the run.
+// What is held for a name that is kept stays in memory for the rest of the run. A file that nothing has read
+// yet is read once before it is first replaced.
 SaveFiles::Held SaveFiles::committable() const {
     Held changes;
     for (const auto& [name, bytes] : held_) {
+        if (!checked_.contains(name)) {
+            checked_.insert(name);
+            const Files::Contents contents = Files::readAtMost(pathOf(name), kMostBytes);
+            if (contents.kind == Kind::Unreadable)
+                keep(name, "it cannot be read: " + contents.reason);
+        }
         if (!kept_.contains(name) && isFolder(pathOf(name)))
             keep(name, "a folder stands in its place");
         if (!kept_.contains(name))
@@ -220,16 +228,17 @@ bool SaveFiles::finishJournal() {
     return !hasJournal_;
 }
 
-// Once the journal is settled, every prepared file is a leftover, and so is every temporary file of a name
-// that is saved. What anything else put in the folder stays.
+// Once the journal is settled, every prepared file is a leftover, and so is the journal's temporary file and
+// those of prepared files. What anything else put in the folder stays; the temporary file that a kill leaves
+// of a file that is written alone is replaced by the next write of that file.
 void SaveFiles::sweepLeftovers() const {
-    const auto isLeftover = [this](std::string_view name) {
+    const auto isLeftover = [](std::string_view name) {
         const bool temporary = name.ends_with(kTemporaryEnding);
         if (temporary)
             name.remove_suffix(kTemporaryEnding.size());
         if (name.ends_with(kPreparedEnding))
             return isPlainName(name.substr(0, name.size() - std::string_view(kPreparedEnding).size()));
-        return temporary && isPlainName(name) && (name == kJournalName || isFile(pathOf(name)));
+        return temporary && name == kJournalName;
     };
     std::vector<std::string> leftovers;
     std::error_code error;

@@ -73,8 +73,10 @@ private:
     Files& files_;
     // No bytes: the file is to go.
     Held held_;
-    // Names that are not saved in this run, since what stands there cannot be read or replaced.
+    // Names that are not saved in this run, since what stands there cannot be read or replaced; and those
+    // that have been looked at.
     mutable std::set<std::string, std::less<>> kept_;
+    mutable std::set<std::string, std::less<>> checked_;
     std::vector<std::pair<std::string, std::string>> asides_;
     std::string stopped_;
     bool changed_ = false;

@@ -3,6 +3,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/StorageTest.h"
+#include "support/Unreadable.h"
 
 #include <filesystem>
 
@@ -115,6 +116,40 @@ TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
     EXPECT_EQ(data.read("board"), "a");
     endFrames(0.3);
     EXPECT_EQ(afterKill(), "2b");
+}
+
+// As kills in the middle of commits leave them, beside files that look alike but are not the saves'.
+TEST_F(SaveFilesTest, TheNextStartSweepsAwayWhatKilledCommitsLeftOnceTheJournalIsSettled) {
+    const char* leftovers[] = {"board.new", "level.new.tmp", "preferences.xml.new", "commit.journal.tmp",
+                               "gone.new"};
+    const char* others[] = {"notes.tmp", "7-1.zip.tmp", "board.newer", ".new", "photos.new/kept"};
+    for (const char* name : leftovers)
+        data.write(name, "left");
+    for (const char* name : others)
+        data.write(name, "other");
+    data.write(SaveFiles::kJournalName, "+board\n");
+    EXPECT_EQ(afterKill(), "1leftin play") << "the journal is finished first";
+    for (const char* name : leftovers)
+        EXPECT_FALSE(data.has(name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(data.read(name), "other") << name;
+}
+
+// The journal may name the newest state of every file: a run that cannot read it saves nothing.
+TEST_F(SaveFilesTest, AJournalThatCannotBeReadIsKeptAndNothingIsSaved) {
+    data.write(SaveFiles::kJournalName, "+board\n");
+    data.write("board.new", "b");
+    unreadable::make(data.path(SaveFiles::kJournalName), false);
+    restart();
+    makeAMove();
+    EXPECT_TRUE(log.has("Nothing is saved in this run"));
+    EXPECT_EQ(saves().read("board"), Bytes{'b'}) << "the game goes on with what is held";
+    EXPECT_EQ(data.read("board"), "a");
+    EXPECT_EQ(data.read("board.new"), "b");
+    EXPECT_TRUE(unreadable::isAsMade(data.path(SaveFiles::kJournalName), false));
+
+    unreadable::restore(data.path(SaveFiles::kJournalName), false);
+    EXPECT_EQ(afterKill(), "1bin play");
 }
 
 TEST_F(SaveFilesTest, AJournalReachesNothingOutsideTheFolder) {
