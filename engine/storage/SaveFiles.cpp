@@ -189,6 +189,11 @@ bool SaveFiles::finishJournal() {
     if (!isSaving())
         return false;
     const Files::Contents journal = Files::readAtMost(pathOf(kJournalName), kMostBytes);
+    // A pipe or the like under the name was never a journal, and holds nothing.
+    if (journal.kind == Kind::NotAFile && !isFolder(pathOf(kJournalName))) {
+        hasJournal_ = !files_.remove(kJournalName);
+        return !hasJournal_;
+    }
     if (journal.kind == Kind::Unreadable || journal.kind == Kind::NotAFile) {
         stopSaving(format("cannot finish the commit in %s: %s", pathOf(kJournalName).c_str(),
                           journal.reason.c_str()));

@@ -5,6 +5,8 @@
 #include "support/StorageTest.h"
 #include "support/Unreadable.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 using namespace engine;
@@ -150,6 +152,14 @@ TEST_F(SaveFilesTest, AJournalThatCannotBeReadIsKeptAndNothingIsSaved) {
 
     unreadable::restore(data.path(SaveFiles::kJournalName), false);
     EXPECT_EQ(afterKill(), "1bin play");
+}
+
+TEST_F(SaveFilesTest, APipeUnderTheJournalsNameIsNoJournal) {
+    ASSERT_EQ(mkfifo(data.path(SaveFiles::kJournalName).c_str(), 0600), 0);
+    restart();
+    makeAMove();
+    EXPECT_FALSE(data.has(SaveFiles::kJournalName));
+    EXPECT_EQ(afterKill(), "2b");
 }
 
 TEST_F(SaveFilesTest, AJournalReachesNothingOutsideTheFolder) {
