@@ -42,6 +42,16 @@ bool isPossibleTray(const std::vector<int>& tray) {
         tray, [](int kind) { return kind == ChallengeInfo::kEmptySlot || CellInfo::isKind(kind); });
 }
 
+// A saved cell is empty, or a square with the locks that it has left, none to eight. A file of nothing but
+// zeros, as a disk leaves one whose blocks were never written, is damage rather than an empty board with
+// three single squares.
+bool isSavedGame(const std::vector<int>& board, const std::vector<int>& tray) {
+    const auto zero = [](int value) { return value == 0; };
+    return isPossibleBoard(board) && isPossibleTray(tray) &&
+           std::ranges::all_of(board, [](int cell) { return cell >= 0 && cell <= 9; }) &&
+           !(std::ranges::all_of(board, zero) && std::ranges::all_of(tray, zero));
+}
+
 std::vector<int> parseBoard(std::string_view text) {
     std::vector<int> board;
     for (const std::string& cell : split(text, ","))
@@ -251,8 +261,12 @@ void DailyChallengeMgr::loadGameChallengeDescBinary(const std::string& key) {
     ByteReader reader(bytes);
     std::vector<int> board = readValues(reader, ChallengeInfo::kCellCount);
     std::vector<int> tray = readValues(reader, ChallengeInfo::kTraySlots);
-    if (!reader.ok() || !isPossibleBoard(board) || !isPossibleTray(tray))
+    if (!reader.ok() || !isSavedGame(board, tray)) {
+        if (bytes.size() > 1)
+            logError("%s holds no game that the game could have saved; the day starts afresh",
+                     dayFile(key).c_str());
         return;
+    }
     found->second.board = std::move(board);
     found->second.tray = std::move(tray);
 }

@@ -5,6 +5,7 @@
 #include "challenge/DailyChallengeMgr.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Instance.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFiles.h"
@@ -14,6 +15,9 @@
 #include "framework/helper/TextUtils.h"
 #include "game/GameLayer.h"
 #include "game/board/GameBoard.h"
+#include "game/pieces/BlockCode.h"
+#include "game/pieces/Cell.h"
+#include "game/pieces/CellInfo.h"
 #include "game/pieces/Grid.h"
 #include "game/tray/TouchBoard.h"
 
@@ -52,6 +56,21 @@ GameLayerData::TrayEntry readOldPiece(const std::string& text) {
         entry.powerMask = lowByte(mask == masks.end() ? 0 : toInt(*mask));
     }
     return entry;
+}
+
+// What the save writes: an empty cell, or a plain square with or without a star; and in the tray an empty
+// slot, or a piece of the catalogue in a colour and one of its turns. Anything else is damage, not a game.
+bool isSavedBoard(const GameLayerData::BoardBytes& board) {
+    return std::ranges::all_of(
+        board, [](int cell) { return cell == 0 || cell == gridtype::plain || cell == 10 + gridtype::plain; });
+}
+
+bool isSavedTray(const GameLayerData::TrayEntries& tray) {
+    return std::ranges::all_of(tray, [](const GameLayerData::TrayEntry& entry) {
+        return entry.kind == kEmptySlot.kind ||
+               (CellInfo::isKind(entry.kind) && entry.color >= 1 && entry.rotation >= Cell::kOwnRotation &&
+                entry.rotation < CellInfo::kTurns);
+    });
 }
 
 } // namespace
@@ -94,6 +113,10 @@ void GameLayerData::loadGameInfo() {
         entry = {reader.int8(), reader.int8(), reader.int8(), reader.int8()};
     if (!reader.ok())
         return;
+    if (score < 0 || !isSavedBoard(board) || !isSavedTray(tray)) {
+        logError("%s holds no game that the game could have saved; it is not resumed", savefile::classicGame);
+        return;
+    }
 
     boardBytes_ = board;
     savedScore_ = std::max(score, 0);

@@ -75,11 +75,14 @@ bool succeeded(const char* verb, std::string_view name, std::error_code error) {
     return !error;
 }
 
+// A pipe put under the name of a file is not waited on.
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+
 template <class Buffer>
 Buffer readWhole(const std::string& path) {
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    const Descriptor file(::open(path.c_str(), kReadFlags));
     struct stat status {};
-    if (!file.isOpen() || ::fstat(file.number(), &status) != 0)
+    if (!file.isOpen() || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
         return {};
     Buffer content(status.st_size, 0);
     for (std::size_t done = 0; done < content.size();) {
@@ -121,6 +124,51 @@ std::error_code replaceFile(const std::string& path, ByteView bytes) {
 }
 
 } // namespace
+
+// Up to the end of the file rather than the size that it claims, which some file systems get wrong.
+Files::Contents Files::readAtMost(const std::string& path, std::size_t most) {
+    using Kind = Contents::Kind;
+    Contents contents;
+    const auto fail = [&](Kind kind, std::string reason) {
+        contents.kind = kind;
+        contents.bytes.clear();
+        contents.reason = std::move(reason);
+        return contents;
+    };
+    const Descriptor file(::open(path.c_str(), kReadFlags));
+    if (!file.isOpen())
+        return errno == ENOENT ? contents : fail(Kind::Unreadable, lastError().message());
+    struct stat status {};
+    if (::fstat(file.number(), &status) != 0)
+        return fail(Kind::Unreadable, lastError().message());
+    if (S_ISDIR(status.st_mode))
+        return fail(Kind::NotAFile, "it is a folder");
+    if (!S_ISREG(status.st_mode))
+        return fail(Kind::NotAFile, "it is not a file");
+    contents.kind = Kind::Whole;
+    contents.bytes.resize(std::min<std::size_t>(status.st_size, most) + 1);
+    std::size_t done = 0;
+    for (;;) {
+        if (done == contents.bytes.size())
+            contents.bytes.resize(std::min(done * 2, most + 1));
+        const ssize_t count =
+            ::read(file.number(), contents.bytes.data() + done, contents.bytes.size() - done);
+        if (count > 0)
+            done += count;
+        else if (count == 0)
+            break;
+        else if (errno != EINTR)
+            return fail(Kind::Unreadable, lastError().message());
+        if (done > most) {
+            contents.kind = Kind::TooLarge;
+            contents.reason = format("it is larger than %zu bytes", most);
+            done = most;
+            break;
+        }
+    }
+    contents.bytes.resize(done);
+    return contents;
+}
 
 void Files::setPackagedRoot(std::string_view folder) {
     packagedRoot_ = asFolder(folder);

@@ -37,6 +37,18 @@ public:
     Bytes readBytes(std::string_view name) const;
     std::string readText(std::string_view name) const;
 
+    // For a file that holds what must never be taken for empty when it cannot be read, such as a save.
+    struct Contents {
+        enum class Kind { Missing, Whole, TooLarge, NotAFile, Unreadable };
+        Kind kind = Kind::Missing;
+        // All of a whole file, and the first bytes of one that is too large.
+        Bytes bytes;
+        // What stands in the way, for the log.
+        std::string reason;
+    };
+    // By its full path, reading no more than `most` bytes of it and never waiting on a pipe.
+    static Contents readAtMost(const std::string& path, std::size_t most);
+
     // Whatever changes the disk logs its failure. `write` creates the folders above the file and does not
     // wait for the disk.
     bool write(std::string_view name, ByteView bytes);

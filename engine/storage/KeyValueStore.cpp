@@ -170,7 +170,7 @@ bool read(std::string_view text, Values& values) {
 } // namespace
 
 KeyValueStore::KeyValueStore() : files_(files()), saves_(saves()) {
-    if (!files_.writableFolder().empty() && files_.exists(filePath()))
+    if (!files_.writableFolder().empty())
         load();
 }
 
@@ -232,22 +232,33 @@ void KeyValueStore::save() {
     saves_.retry();
 }
 
-// A damaged file loses only what the damage has reached, and is kept for whoever wants to look at it.
+// A damaged file loses only what the damage has reached, and is kept for whoever wants to look at it. One
+// that is larger than any store is read no further than that. One that cannot be read at all may hold all
+// that the player has, so nothing is saved over it, nor anything that must agree with it; a folder in its
+// place holds nothing of the player's, and costs that file alone.
 void KeyValueStore::load() {
-    const std::string text = files_.readText(filePath());
-    if (!read(text, values_))
-        setFileAside(text);
+    using Kind = Files::Contents::Kind;
+    const Files::Contents file = saves_.load(kFileName);
+    if (file.kind == Kind::Unreadable)
+        saves_.stopSaving(format("cannot read %s: %s", filePath().c_str(), file.reason.c_str()));
+    if (file.kind != Kind::Whole && file.kind != Kind::TooLarge)
+        return;
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    if (!read(text, values_) || file.kind == Kind::TooLarge)
+        setFileAside();
 }
 
-// By the commit that replaces it: a run that dies before then finds the damaged file again, and a folder that
-// takes no change now keeps it until it does.
-void KeyValueStore::setFileAside(std::string_view text) {
+// By the commit that replaces it, which renames it: a run that dies before then finds the damaged file again,
+// and a folder that takes no change now keeps it until it does.
+void KeyValueStore::setFileAside() {
     const std::string firstChoice = std::string(kFileName) + kSetAsideEnding;
     std::string aside = firstChoice;
-    for (int number = 2; files_.exists(files_.writableFolder() + aside); ++number)
+    for (int number = 2; files_.exists(files_.writableFolder() + aside) ||
+                         files_.folderExists(files_.writableFolder() + aside);
+         ++number)
         aside = firstChoice + std::to_string(number);
-    logError("%s is unreadable; kept as %s", kFileName, (files_.writableFolder() + aside).c_str());
-    saves_.write(aside, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    logError("%s is damaged; kept as %s", filePath().c_str(), (files_.writableFolder() + aside).c_str());
+    saves_.setAside(kFileName, aside);
     changed_ = true;
 }
 

@@ -1,7 +1,8 @@
 // Settings and counters by key, kept in one XML file in the writable folder. A change costs nothing: it is
 // held in memory, and the stage writes the file once at the end of the frame, so the changes of one frame
 // are stored together or not at all. A damaged file is set aside, not overwritten, and every entry of it that
-// is still whole is kept: the damage loses only the entries that it has reached.
+// is still whole is kept: the damage loses only the entries that it has reached. A file that cannot be read
+// is never taken for an empty one: nothing is saved over it.
 #pragma once
 
 #include <map>
@@ -52,7 +53,7 @@ private:
     template <class T>
     T valueOr(std::string_view key, T fallback) const;
     void load();
-    void setFileAside(std::string_view text);
+    void setFileAside();
 
     Files& files_;
     SaveFiles& saves_;

@@ -12,6 +12,7 @@
 #include "support/FullDisk.h"
 #include "support/GameTest.h"
 #include "support/ReadOnlyFolder.h"
+#include "support/Unreadable.h"
 
 #include <sys/stat.h>
 
@@ -215,6 +216,35 @@ TEST_F(BadFolderTest, NothingIsWrittenThroughWhatStandsUnderATemporaryName) {
         restartAfterKill();
         EXPECT_EQ(resumeClassic(), score);
     }
+}
+
+// A save that is there but cannot be read is not taken for none: it is kept as it is, and costs this run that
+// save alone.
+TEST_F(BadFolderTest, ASaveThatCannotBeReadIsKeptAsItIsAndTheOthersAreSaved) {
+    int score = GameData::getInstance()->getCurScoreNum();
+    stop();
+    // The event level is won in each run, and its save goes unless it is kept.
+    for (const char* name : {"EventSave.data", "challenge20240305", "SaveGame.data"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(data.has(name));
+        const std::string saved = data.read(name);
+        const std::string store = data.read(KeyValueStore::kFileName);
+        unreadable::make(data.path(name), false);
+        startThroughSplash();
+        bot::openClassic(*this, 1);
+        const int played = playEveryMode();
+        if (name != std::string("SaveGame.data"))
+            score = played;
+        background();
+        stop();
+        EXPECT_TRUE(log.has(data.path(name) + " is kept as it is"));
+        EXPECT_TRUE(unreadable::isAsMade(data.path(name), false));
+        EXPECT_NE(data.read(KeyValueStore::kFileName), store) << "the other saves are saved";
+        unreadable::restore(data.path(name), false);
+        EXPECT_EQ(data.read(name), saved);
+    }
+    startThroughSplash();
+    EXPECT_EQ(resumeClassic(), score);
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {

@@ -1,6 +1,11 @@
 #include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFiles.h"
 #include "support/GameTest.h"
+#include "support/Unreadable.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <map>
 
 using namespace engine;
@@ -89,6 +94,57 @@ TEST_F(DamagedStoreTest, TheGameGoesOnWithWhatTheDamageHasNotReached) {
         stop();
         data.remove(kSetAside);
     }
+}
+
+// It may hold all that the player has: nothing is saved over it, nor anything that must agree with it, until
+// a run can read it again.
+TEST_F(DamagedStoreTest, AStoreThatCannotBeReadIsNeitherReplacedNorSavedOver) {
+    const auto folder = [this] {
+        std::map<std::string, std::string> contents;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
+            if (entry.is_regular_file() && entry.path() != data.path(kFile))
+                contents[entry.path().filename()] = data.read(entry.path().filename().string());
+        return contents;
+    };
+    for (const auto& [way, canTry] : unreadable::kWays) {
+        SCOPED_TRACE(way);
+        if (!canTry) {
+            std::printf("not tried as root, whom %s does not stop\n", way);
+            continue;
+        }
+        unreadable::make(data.path(kFile), way == unreadable::kWays[1].first);
+        const auto before = folder();
+        startThroughSplash();
+        put("userCoin", 5);
+        frames();
+        stop();
+        EXPECT_TRUE(log.has("cannot read " + data.path(kFile)));
+        EXPECT_TRUE(log.has("Nothing is saved in this run"));
+        EXPECT_TRUE(unreadable::isAsMade(data.path(kFile), way == unreadable::kWays[1].first));
+        EXPECT_FALSE(data.has(kSetAside));
+        EXPECT_EQ(folder(), before);
+
+        unreadable::restore(data.path(kFile), way == unreadable::kWays[1].first);
+        restart();
+        EXPECT_EQ(found(), kProgress);
+        EXPECT_EQ(data.read(kFile), sound);
+        stop();
+    }
+}
+
+// A real store is a few KB. Of a huge one, no more is read than a store can be, and it is set aside by a
+// rename, not copied.
+TEST_F(DamagedStoreTest, AHugeStoreIsReadNoFurtherThanAStoreCanBeAndIsSetAsideWhole) {
+    std::filesystem::resize_file(data.path(kFile), 3 * SaveFiles::kMostBytes);
+    struct stat original {};
+    ASSERT_EQ(::stat(data.path(kFile).c_str(), &original), 0);
+    startThroughSplash();
+    EXPECT_EQ(found(), kProgress) << "what stands within the first bytes is kept";
+    EXPECT_EQ(data.read(kFile), sound);
+    struct stat aside {};
+    ASSERT_EQ(::stat(data.path(kSetAside).c_str(), &aside), 0);
+    EXPECT_EQ(aside.st_ino, original.st_ino);
+    EXPECT_EQ(aside.st_size, original.st_size);
 }
 
 } // namespace

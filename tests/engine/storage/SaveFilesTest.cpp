@@ -3,6 +3,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/StorageTest.h"
+#include "support/Unreadable.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using namespace engine;
 
@@ -31,7 +36,10 @@ protected:
         restart();
         data.copyFrom(asItWas);
         const std::string coins = std::to_string(store().getInt("coins"));
-        return coins + data.read("board") + data.read("level");
+        const auto file = [this](const char* name) {
+            return std::filesystem::is_directory(data.path(name)) ? std::string() : data.read(name);
+        };
+        return coins + file("board") + file("level");
     }
 };
 
@@ -45,16 +53,47 @@ TEST_F(SaveFilesTest, ACommitThatCannotBePreparedChangesNoFileAndIsStillRead) {
 }
 
 TEST_F(SaveFilesTest, ACommitThatWasCutShortIsFinishedByTheNextRun) {
-    data.remove("preferences.xml");
-    files().createFolder("preferences.xml");
+    const std::string before = data.read("preferences.xml");
     makeAMove();
-    ASSERT_EQ(data.read("board"), "b");
+    const std::string after = data.read("preferences.xml");
+    // As a kill leaves it once the journal is written, and then once the first file is in place.
+    for (const bool firstInPlace : {false, true}) {
+        data.write("board", firstInPlace ? "b" : "a");
+        data.write("level", "in play");
+        data.write("preferences.xml", before);
+        data.write("preferences.xml.new", after);
+        if (!firstInPlace)
+            data.write("board.new", "b");
+        data.write(SaveFiles::kJournalName, "+board\n-level\n+preferences.xml\n");
+        EXPECT_EQ(afterKill(), "2b") << firstInPlace;
+        for (const char* name : {"board.new", "preferences.xml.new", SaveFiles::kJournalName})
+            EXPECT_FALSE(data.has(name)) << name;
+    }
+}
 
-    store().setInt("coins", 3);
+// Where a folder stands in the place of a file, whether before the commit or only once its journal was
+// written, the other files are saved.
+TEST_F(SaveFilesTest, AFolderInTheNameOfAFileCostsThatFileAlone) {
+    data.remove("board");
+    files().createFolder("board/inside");
+    makeAMove();
+    EXPECT_TRUE(log.has("a folder stands in its place"));
+    EXPECT_EQ(saves().read("board"), Bytes{'b'}) << "what is held is still read in this run";
+    EXPECT_EQ(afterKill(), "2");
+    EXPECT_TRUE(data.has("board/inside"));
+
+    data.write("preferences.xml.new", data.read("preferences.xml"));
+    store().setInt("coins", 5);
     store().flush();
-    files().removeFolder("preferences.xml");
-    EXPECT_EQ(afterKill(), "2b") << "a later commit must leave the prepared files alone";
-    EXPECT_FALSE(data.has(SaveFiles::kJournalName));
+    data.write("level.new", "next");
+    data.write(SaveFiles::kJournalName, "+board\n+level\n+preferences.xml\n");
+    data.write("board.new", "b");
+    EXPECT_EQ(afterKill(), "2next");
+    for (const char* name : {"board.new", "level.new", SaveFiles::kJournalName})
+        EXPECT_FALSE(data.has(name)) << name;
+    store().setInt("coins", 6);
+    store().flush();
+    EXPECT_EQ(afterKill(), "6next") << "later commits go through";
 }
 
 TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
@@ -78,6 +117,48 @@ TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
     EXPECT_EQ(log.errors().size(), failures) << "no try in every frame";
     EXPECT_EQ(data.read("board"), "a");
     endFrames(0.3);
+    EXPECT_EQ(afterKill(), "2b");
+}
+
+// As kills in the middle of commits leave them, beside files that look alike but are not the saves'.
+TEST_F(SaveFilesTest, TheNextStartSweepsAwayWhatKilledCommitsLeftOnceTheJournalIsSettled) {
+    const char* leftovers[] = {"board.new", "level.new.tmp", "preferences.xml.new", "commit.journal.tmp",
+                               "gone.new"};
+    const char* others[] = {"notes.tmp", "7-1.zip.tmp", "board.newer", ".new", "photos.new/kept"};
+    for (const char* name : leftovers)
+        data.write(name, "left");
+    for (const char* name : others)
+        data.write(name, "other");
+    data.write(SaveFiles::kJournalName, "+board\n");
+    EXPECT_EQ(afterKill(), "1leftin play") << "the journal is finished first";
+    for (const char* name : leftovers)
+        EXPECT_FALSE(data.has(name)) << name;
+    for (const char* name : others)
+        EXPECT_EQ(data.read(name), "other") << name;
+}
+
+// The journal may name the newest state of every file: a run that cannot read it saves nothing.
+TEST_F(SaveFilesTest, AJournalThatCannotBeReadIsKeptAndNothingIsSaved) {
+    data.write(SaveFiles::kJournalName, "+board\n");
+    data.write("board.new", "b");
+    unreadable::make(data.path(SaveFiles::kJournalName), false);
+    restart();
+    makeAMove();
+    EXPECT_TRUE(log.has("Nothing is saved in this run"));
+    EXPECT_EQ(saves().read("board"), Bytes{'b'}) << "the game goes on with what is held";
+    EXPECT_EQ(data.read("board"), "a");
+    EXPECT_EQ(data.read("board.new"), "b");
+    EXPECT_TRUE(unreadable::isAsMade(data.path(SaveFiles::kJournalName), false));
+
+    unreadable::restore(data.path(SaveFiles::kJournalName), false);
+    EXPECT_EQ(afterKill(), "1bin play");
+}
+
+TEST_F(SaveFilesTest, APipeUnderTheJournalsNameIsNoJournal) {
+    ASSERT_EQ(mkfifo(data.path(SaveFiles::kJournalName).c_str(), 0600), 0);
+    restart();
+    makeAMove();
+    EXPECT_FALSE(data.has(SaveFiles::kJournalName));
     EXPECT_EQ(afterKill(), "2b");
 }
 
