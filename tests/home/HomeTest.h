@@ -5,6 +5,7 @@
 #include "support/GameTest.h"
 
 #include <array>
+#include <functional>
 
 class HomeTest : public GameTest {
 public:
@@ -32,6 +33,25 @@ public:
         for (std::size_t i = 0; i < amounts.size(); ++i)
             amounts[i] = stored(kHoldingKeys[i]);
         return amounts;
+    }
+
+    // What the power panel shows, rotate, refresh and bomb; none while no panel is shown.
+    Texts panelCounts() const {
+        Texts counts;
+        const std::function<void(const engine::Node*)> read = [&](const engine::Node* node) {
+            if (node->shownText().starts_with("/"))
+                counts.push_back(node->shownText());
+            for (const engine::Node* child : node->children())
+                read(child);
+        };
+        if (isShown("PopupView"))
+            read(find("PopupView"));
+        return counts;
+    }
+    // What the power panel shows of these holdings.
+    static Texts countsOf(const Holdings& owned) {
+        return {engine::format("/%d", owned[1]), engine::format("/%d", owned[2]),
+                engine::format("/%d", owned[3])};
     }
 
     // With no free spin to come, and with what happened so far forgotten.

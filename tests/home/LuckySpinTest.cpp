@@ -168,22 +168,6 @@ TEST_F(LuckySpinTest, APrizeIsOwnedAsItIsDrawnAndCountedUpAsItArrives) {
         std::erase_if(digits, [](char c) { return !std::isdigit(static_cast<unsigned char>(c)); });
         return std::stoi(digits);
     };
-    const auto panelCounts = [this] {
-        Texts counts;
-        const std::function<void(const engine::Node*)> read = [&](const engine::Node* node) {
-            if (node->shownText().starts_with("/"))
-                counts.push_back(node->shownText());
-            for (const engine::Node* child : node->children())
-                read(child);
-        };
-        if (isShown("PopupView"))
-            read(find("PopupView"));
-        return counts;
-    };
-    const auto countsOf = [](const Holdings& owned) {
-        return Texts{engine::format("/%d", owned[1]), engine::format("/%d", owned[2]),
-                     engine::format("/%d", owned[3])};
-    };
 
     startAtWheel();
     bool sawCoins = false;

@@ -241,17 +241,8 @@ TEST_F(ShopTest, ThePanelOfAPurchaseShowsAPowerWonOnTheWheelOverTheShop) {
 
         tap(buyButton(kBundle));
         waitUntil([&] { return showsText("/14"); }, 3);
-        Texts counts;
-        const std::function<void(const engine::Node*)> read = [&](const engine::Node* node) {
-            if (node->shownText().starts_with("/"))
-                counts.push_back(node->shownText());
-            for (const engine::Node* child : node->children())
-                read(child);
-        };
-        read(find("PopupView"));
-        const auto [coins, rotate, refresh, bomb] = holdings();
-        EXPECT_EQ(counts, (Texts{engine::format("/%d", rotate), engine::format("/%d", refresh),
-                                 engine::format("/%d", bomb)}));
+        ASSERT_TRUE(isShown("PopupView"));
+        EXPECT_EQ(panelCounts(), countsOf(holdings()));
         stop();
     }
 }
