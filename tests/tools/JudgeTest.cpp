@@ -1,6 +1,7 @@
 // The kill test's judge, on frames made by hand: a charge must be saved with the game it was used on, and a
 // result counted in the frame that decides it.
 #include "Judge.h"
+#include "Progress.h"
 
 #include "engine/core/Log.h"
 
@@ -10,17 +11,16 @@ namespace {
 
 using killtest::Frame;
 
+using killtest::Progress;
+
 Frame frame(const char* save, int bombs, int days = 0, const char* result = "") {
     return {std::string("SaveGame.data ") + save + " preferences.xml 1 ",
-            "coins 100+0 powers 1/1/" + std::to_string(bombs) + " best 0 games 0 days " +
-                std::to_string(days) + " cups 0 event 1 jigsaw 1 hints 0",
+            Progress{.coins = 100, .powers = {1, 1, bombs}, .days = days, .event = 1, .jigsaw = 1}.text(),
             result};
 }
 
 Frame purse(int coins, int owed) {
-    return {"",
-            engine::format("coins %d+%d powers 1/1/1 best 0 games 0 days 0 cups 0 event 1 jigsaw 1 hints 0",
-                           coins, owed)};
+    return {"", Progress{.coins = coins, .owed = owed, .powers = {1, 1, 1}, .event = 1, .jigsaw = 1}.text()};
 }
 
 TEST(Judge, HoldsACountToTheFrameThatSavesWhatItWasFor) {

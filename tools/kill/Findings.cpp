@@ -1,5 +1,7 @@
 #include "Findings.h"
 
+#include "Progress.h"
+
 #include "activity/ActivityConfigMgr.h"
 #include "activity/ActivityGameData.h"
 #include "app/GameData.h"
@@ -74,18 +76,26 @@ std::string filesFound() {
     return text;
 }
 
-std::string progressFound() {
+Progress progressNow() {
     const GameData& data = *GameData::getInstance();
     const DailyChallengeMgr& challenges = *DailyChallengeMgr::getInstance();
     const JigsawGameData& jigsaw = *JigsawGameData::getInstance();
     const ActivityConfigMgr& event = *ActivityConfigMgr::getInstance();
-    const auto cups = std::ranges::count_if(challenges.getAchievementInfos(),
-                                            [](auto& cup) { return cup.second.unlocked; });
-    return format("coins %d+%d powers %d/%d/%d best %d games %d days %d cups %td event %d jigsaw %d hints %d",
-                  GameShopData::getInstance()->coinNumber(), event.getRewardInfo(event.unpaidLevel()),
-                  data.getRotateNum(), data.getRefreshNum(), data.getBombNum(), data.getBestScoreNum(),
-                  data.getGamePlayedTimes(), challenges.getFinishChallengeCount(), cups,
-                  event.getCurActivityLevel(), jigsaw.getRecordLevel(), jigsaw.getTipsItemNum());
+    return Progress{.coins = GameShopData::getInstance()->coinNumber(),
+                    .owed = event.getRewardInfo(event.unpaidLevel()),
+                    .powers = {data.getRotateNum(), data.getRefreshNum(), data.getBombNum()},
+                    .best = data.getBestScoreNum(),
+                    .games = data.getGamePlayedTimes(),
+                    .days = challenges.getFinishChallengeCount(),
+                    .cups = std::ranges::count_if(challenges.getAchievementInfos(),
+                                                  [](auto& cup) { return cup.second.unlocked; }),
+                    .event = event.getCurActivityLevel(),
+                    .jigsaw = jigsaw.getRecordLevel(),
+                    .hints = jigsaw.getTipsItemNum()};
+}
+
+std::string progressFound() {
+    return progressNow().text();
 }
 
 std::string resultFound() {

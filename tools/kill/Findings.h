@@ -8,7 +8,10 @@ namespace killtest {
 // A digest of every file in the writable folder, but for those that a write had not finished with.
 std::string filesFound();
 
-// What the player has and has reached, as the running game knows it.
+struct Progress;
+
+// What the player has and has reached, as the running game knows it; and as the line that notes it.
+Progress progressNow();
 std::string progressFound();
 
 // How the game on the screen has ended, with its mode: "won challenge", "lost classic", "solved jigsaw" and

@@ -1,12 +1,11 @@
 #include "Judge.h"
 
+#include "Progress.h"
+
 #include "engine/core/Log.h"
 
-#include <array>
-#include <cstdio>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 using engine::format;
 
@@ -14,26 +13,7 @@ namespace killtest {
 
 namespace {
 
-struct Owned {
-    int coins = 0;
-    int owed = 0;
-    std::array<int, 3> powers{};
-    int days = 0;
-    int event = 0;
-    int jigsaw = 0;
-};
-
 constexpr const char* kPowers[] = {"rotate", "refresh", "bomb"};
-
-Owned ownedIn(const std::string& progress) {
-    Owned owned;
-    if (std::sscanf(progress.c_str(),
-                    "coins %d+%d powers %d/%d/%d best %*d games %*d days %d cups %*d event %d jigsaw %d",
-                    &owned.coins, &owned.owed, &owned.powers[0], &owned.powers[1], &owned.powers[2],
-                    &owned.days, &owned.event, &owned.jigsaw) != 8)
-        throw std::runtime_error("progress that cannot be read: " + progress);
-    return owned;
-}
 
 // The saved games, by file name: the classic game, the days of the challenge and the event level.
 std::map<std::string, std::string> savedGames(const std::string& files) {
@@ -59,7 +39,8 @@ std::string whenFound(int frame) {
 
 void judgeCharges(const std::string& mode, const std::vector<Frame>& frames, std::vector<Ruling>& rulings) {
     for (int frame = 1; frame < std::ssize(frames); ++frame) {
-        const Owned before = ownedIn(frames[frame - 1].progress), after = ownedIn(frames[frame].progress);
+        const Progress before = Progress::read(frames[frame - 1].progress),
+                       after = Progress::read(frames[frame].progress);
         const auto gameSavedIn = [&](int at) {
             return savedGames(frames[at - 1].files) != savedGames(frames[at].files);
         };
@@ -78,20 +59,20 @@ void judgeResults(const std::vector<Frame>& frames, std::vector<Ruling>& rulings
     struct Counted {
         const char* result;
         const char* gap;
-        int Owned::*count;
+        int Progress::*count;
     };
-    constexpr Counted kCounted[] = {{"won challenge", "challenge win", &Owned::days},
-                                    {"won event", "event win", &Owned::event},
-                                    {"solved jigsaw", "jigsaw solve", &Owned::jigsaw}};
+    constexpr Counted kCounted[] = {{"won challenge", "challenge win", &Progress::days},
+                                    {"won event", "event win", &Progress::event},
+                                    {"solved jigsaw", "jigsaw solve", &Progress::jigsaw}};
     for (int frame = 1; frame < std::ssize(frames); ++frame) {
         if (frames[frame].result.empty() || frames[frame].result == frames[frame - 1].result)
             continue;
         for (const Counted& counted : kCounted) {
             if (frames[frame].result != counted.result)
                 continue;
-            const int before = ownedIn(frames[frame - 1].progress).*counted.count;
+            const int before = Progress::read(frames[frame - 1].progress).*counted.count;
             const auto countedIn = [&](int at) {
-                return ownedIn(frames[at].progress).*counted.count > before;
+                return Progress::read(frames[at].progress).*counted.count > before;
             };
             if (countedIn(frame))
                 continue;
@@ -105,7 +86,8 @@ void judgeResults(const std::vector<Frame>& frames, std::vector<Ruling>& rulings
 // Coins that are owed go into the purse in one frame: neither lost on the way nor owed still once paid.
 void judgeDebts(const std::string& mode, const std::vector<Frame>& frames, std::vector<Ruling>& rulings) {
     for (int frame = 1; frame < std::ssize(frames); ++frame) {
-        const Owned before = ownedIn(frames[frame - 1].progress), after = ownedIn(frames[frame].progress);
+        const Progress before = Progress::read(frames[frame - 1].progress),
+                       after = Progress::read(frames[frame].progress);
         const int paid = after.coins - before.coins;
         std::string detail;
         if (after.owed < before.owed && paid < before.owed - after.owed)

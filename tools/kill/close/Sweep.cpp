@@ -1,6 +1,7 @@
 #include "Sweep.h"
 
 #include "Findings.h"
+#include "Progress.h"
 #include "Scripts.h"
 #include "activity/ActivityConfigMgr.h"
 #include "activity/ActivityGameData.h"
@@ -12,7 +13,6 @@
 #include "drive/Game.h"
 #include "engine/core/Log.h"
 #include "engine/storage/KeyValueStore.h"
-#include "jigsaw/JigsawGameData.h"
 #include "tour/Visitor.h"
 
 #include <sys/wait.h>
@@ -71,31 +71,30 @@ Holdings holdingsFound(tour::Visitor& v, Look look) {
     const GameShopData& shop = *GameShopData::getInstance();
     const DailyChallengeMgr& challenges = *DailyChallengeMgr::getInstance();
     const ActivityConfigMgr& event = *ActivityConfigMgr::getInstance();
-    const JigsawGameData& jigsaw = *JigsawGameData::getInstance();
+    const killtest::Progress progress = killtest::progressNow();
     const auto number = [&](const char* field, long value) { found[field] = std::to_string(value); };
-    number("coins", shop.coinNumber());
-    number("coins owed", event.getRewardInfo(event.unpaidLevel()));
-    number("rotate", data.getRotateNum());
-    number("refresh", data.getRefreshNum());
-    number("bombs", data.getBombNum());
+    number("coins", progress.coins);
+    number("coins owed", progress.owed);
+    number("rotate", progress.powers[0]);
+    number("refresh", progress.powers[1]);
+    number("bombs", progress.powers[2]);
     number("stars", data.getStarNum());
-    number("best", data.getBestScoreNum());
-    number("games", data.getGamePlayedTimes());
+    number("best", progress.best);
+    number("games", progress.games);
     number("revives", data.getUseReviveTimes());
-    number("days", challenges.getFinishChallengeCount());
-    number("cups", std::ranges::count_if(challenges.getAchievementInfos(),
-                                         [](const auto& cup) { return cup.second.unlocked; }));
+    number("days", progress.days);
+    number("cups", progress.cups);
     const ChallengeDate today = ChallengeDate::today();
     found["challenge game"] = describeDay(
         challenges.getGameChallengeInfo(DailyChallengeMgr::date_to_key(today.year, today.month, today.day)));
-    number("event", event.getCurActivityLevel());
+    number("event", progress.event);
     long badges = 0;
     for (const std::vector<int>& set : event.getAllBadgeInfo())
         badges += std::ssize(set);
     number("badges", badges);
     number("event cache", ActivityGameData::getInstance()->hasCache());
-    number("jigsaw", jigsaw.getRecordLevel());
-    number("hints", jigsaw.getTipsItemNum());
+    number("jigsaw", progress.jigsaw);
+    number("hints", progress.hints);
     number("free spin day", store().getInt("LuckySpin_last_day"));
     number("video spins", store().getInt("LuckySpin_dailyCount"));
     // The coin packs and the powers, by the limits left of each.
