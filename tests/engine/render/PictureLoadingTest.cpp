@@ -127,11 +127,13 @@ TEST_F(PictureLoadingTest, BackgroundLoadsEndWithTheRun) {
     for (int i = 0; i < 50; ++i)
         textures().loadAsync("textures/ui.png", [answers](Texture*) { ++*answers; });
 
+    // A load that was handed over in time is answered while the run ends; none reaches the next run.
     stop();
     EXPECT_EQ(answers.use_count(), 1);
+    const int answeredByTheEnd = *answers;
     start();
     frames(2);
-    EXPECT_EQ(*answers, 0);
+    EXPECT_EQ(*answers, answeredByTheEnd);
 }
 
 } // namespace
