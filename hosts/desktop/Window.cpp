@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace desktop {
@@ -102,8 +103,9 @@ void Window::tell(const std::string& message) {
     } catch (const std::runtime_error&) {
         return;
     }
-    if (drivers.find("x11") != std::string::npos || drivers.find("wayland") != std::string::npos)
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kName, message.c_str(), nullptr);
+    if ((drivers.find("x11") != std::string::npos || drivers.find("wayland") != std::string::npos) &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kName, message.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "plankor: cannot show a box to say so: %s\n", SDL_GetError());
 }
 
 Rect Window::viewport() const {
