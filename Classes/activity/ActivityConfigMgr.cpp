@@ -138,6 +138,7 @@ void ActivityConfigMgr::init() {
     parseActivityOnline(announcement);
     if (online_.state == State::Ready)
         loadLevels();
+    payBoxOfAnEndedEvent();
 }
 
 void ActivityConfigMgr::download() {
@@ -243,6 +244,17 @@ void ActivityConfigMgr::payReward(int level) {
     GameShopData::getInstance()->addCoinNumber(getRewardInfo(level));
     if (level == unpaidLevel())
         store().setInt(kUnpaidKey, 0);
+}
+
+// A box is opened on its event's map, and pays there. Once that event is over, or has given way to another
+// whose levels start again, no map shows the box: its coins are paid at the start instead, before the home
+// screen shows the balance.
+void ActivityConfigMgr::payBoxOfAnEndedEvent() {
+    const int owed = unpaidLevel();
+    const bool onItsMap =
+        online_.eventId == saved_.eventId && online_.isOpenAt(Clock::now()) && owed < getCurActivityLevel();
+    if (owed != 0 && !onItsMap)
+        payReward(owed);
 }
 
 void ActivityConfigMgr::readCurrentActivity() {

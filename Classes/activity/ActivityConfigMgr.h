@@ -58,7 +58,7 @@ public:
     std::vector<std::vector<int>> getAllBadgeInfo() const;
 
     // Moves on to the next level. A reward level's coins are owed from then on, through restarts and changes
-    // of event, until the map pays them.
+    // of event, until the map pays them, or a start once the box has no map left to open on.
     void passCurrentLevel();
     // The reward level whose coins are owed; 0 for none.
     int unpaidLevel() const;
@@ -109,6 +109,7 @@ private:
     };
 
     State stateForAnnouncement();
+    void payBoxOfAnEndedEvent();
     // Makes the announced event the player's, and keeps what was reached in the one before.
     void join(int activityId, int levelSet);
     void loadLevels();

@@ -12,6 +12,7 @@
 #include "game/pieces/CellInfo.h"
 #include "myad/GameCenterPlatform.h"
 #include "myad/PlatformDelegate.h"
+#include "myad/SendEventMgr.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ namespace {
 constexpr char kChallengeTable[] = "db/DailyChallenge.txt";
 constexpr char kStatesKey[] = "challenge_states";
 constexpr char kGamesKey[] = "game_challenge_infos";
+// True until the first day's game has ended, won or lost.
+constexpr char kFirstFinishKey[] = "daily_challenge_finish";
 
 constexpr int kFirstMonth = ChallengeDate::kFirstYear * 100 + 1;
 constexpr int kLastMonth = ChallengeDate::kLastYear * 100 + 12;
@@ -181,18 +184,33 @@ void DailyChallengeMgr::recordWin(const std::string& key) {
     tryUnlockAchievement(key);
 }
 
-// An older version stored a win only when its celebration had ended, and a close before that left the winning
-// move saved as a game to go on with.
+void DailyChallengeMgr::finishDay(const std::string& key, bool won) {
+    if (store().getBool(kFirstFinishKey, true)) {
+        store().setBool(kFirstFinishKey, false);
+        CPlatformDelegate::getInstance()->doEventFacebook(kFirstFinishKey);
+    }
+    const char* outcome = won ? "challenge_success" : "challenge_fail";
+    sendEvent(outcome);
+    doChallengeEvent(outcome, key);
+    if (won)
+        recordWin(key);
+    else
+        // A day that is lost starts over, even if the result is never shown.
+        setGameChallengeInfo(key, std::nullopt);
+    SendEventMgr::getInstance()->addPlayChallengeCount();
+}
+
+// A saved game at its target is a win whose game did not end: a bomb saves the points that reach the target,
+// and the game ends only with the next piece, so a close in between leaves it; an older version, too, stored
+// a win only once its celebration had ended. It ends here, as it would have in play.
 void DailyChallengeMgr::recordSavedWins() {
     std::vector<std::string> won;
     for (const auto& [key, game] : games_)
         if (const ChallengeInfo* day = getChallengeInfo(key);
             day && day->score >= 1 && game.score >= day->score)
             won.push_back(key);
-    for (const std::string& key : won) {
-        doChallengeEvent("challenge_success", key);
-        recordWin(key);
-    }
+    for (const std::string& key : won)
+        finishDay(key, true);
 }
 
 int DailyChallengeMgr::getFinishChallengeCount() const {

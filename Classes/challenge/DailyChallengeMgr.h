@@ -46,6 +46,10 @@ public:
     Progress getChallengeProgress(int year, int month) const;
     // Finishes the day, drops its saved game and unlocks the month's cup when the month is full.
     void recordWin(const std::string& key);
+    // The end of a game of the day, all that it sends and stores: the analytics, the won day or the dropped
+    // game, and the attribution count. The game calls it when it ends; a start, for a win that was saved
+    // before the game could end.
+    void finishDay(const std::string& key, bool won);
     bool checkMonthFinish(int year, int month) const;
     bool isChallengeFinish(int year, int month) const { return checkMonthFinish(year, month); }
 

@@ -82,7 +82,6 @@ void GameLayer::endChallenge() {
         celebrateChallenge();
     else
         playSound(Sound::GameOver);
-    SendEventMgr::getInstance()->addPlayChallengeCount();
     after(kChallengePause, kChallengeTimer, [] { notifications().post(notice::challengeFinish); });
     board_->onGameOverNotified();
 }

@@ -33,7 +33,6 @@ constexpr char kRecordAnimation[] = "anim/newbest_ga.csb";
 // True until the analytics event of the same name has been sent.
 constexpr char kFirstPlayKey[] = "game_first_play";
 constexpr char kSecondPlayKey[] = "game_second_play";
-constexpr char kFirstChallengeKey[] = "daily_challenge_finish";
 
 constexpr char kCountTimer[] = "onScoreUpdating";
 constexpr float kTickInterval = 0.016f;
@@ -68,18 +67,6 @@ void reportFirstMove(int gamesPlayed) {
         sendEvent(kSecondPlayKey);
     if (gamesPlayed <= 0 && takeOnce(kFirstPlayKey))
         sendEvent(kFirstPlayKey);
-}
-
-void recordChallenge(const std::string& day, bool won) {
-    DailyChallengeMgr* challenges = DailyChallengeMgr::getInstance();
-    const char* outcome = won ? "challenge_success" : "challenge_fail";
-    sendEvent(outcome);
-    challenges->doChallengeEvent(outcome, day);
-    if (won)
-        challenges->recordWin(day);
-    else
-        // A day that is lost starts over, even if the result is never shown.
-        challenges->setGameChallengeInfo(day, std::nullopt);
 }
 
 void showChallengeResult(double percent) {
@@ -209,9 +196,7 @@ void GameTopNode::recordScorePhase() const {
 }
 
 void GameTopNode::recordChallengeEnd() {
-    if (takeOnce(kFirstChallengeKey))
-        CPlatformDelegate::getInstance()->doEventFacebook(kFirstChallengeKey);
-    recordChallenge(data_->getChallengeKey(), data_->getChallengeFinish());
+    DailyChallengeMgr::getInstance()->finishDay(data_->getChallengeKey(), data_->getChallengeFinish());
 }
 
 void GameTopNode::onChallengeFinishNotified() {

@@ -2,11 +2,15 @@
 #include "ChallengeTest.h"
 
 #include "app/GameData.h"
+#include "bot/Boards.h"
 #include "bot/Bot.h"
 #include "bot/Games.h"
+#include "framework/helper/Settings.h"
 #include "game/GameLayerData.h"
 #include "game/board/GameBoard.h"
 #include "game/pieces/Grid.h"
+#include "game/powers/BombPower.h"
+#include "game/powers/BombPowerBtn.h"
 #include "game/tray/TouchBoard.h"
 
 #include <set>
@@ -259,6 +263,75 @@ TEST_F(Play, AWinOutlivesACloseDuringItsCelebration) {
     expectWon();
     EXPECT_EQ(countEvents("challenge_success_2023_02_28"), 1);
     EXPECT_EQ(countCalls("unlockAchievement"), 1);
+}
+
+// A bomb saves the points that reach the target, and the game ends only with the next piece. Closed in
+// between, the day is won by the next start, which sends what the end of the game would have, and as often:
+// the first day's event, the outcome twice and the attribution count, which makes this the second day.
+TEST_F(Play, ADayWonByABombAndClosedBeforeItsEndSendsWhatAWinInPlaySends) {
+    struct Sent {
+        std::map<std::string, int> events;
+        Texts attribution;
+        int daysCounted = 0;
+    };
+    const auto play = [this](bool toItsEnd) {
+        store().clear();
+        data.write("db/DailyChallenge.txt", dayRecord(kToday, 200));
+        put("game_challenge_infos", std::string(kToday) + ";195");
+        std::string saved(ChallengeInfo::kCellCount + ChallengeInfo::kTraySlots, kind::single);
+        for (int cell = 0; cell < ChallengeInfo::kCellCount; ++cell)
+            saved[cell] = cell % kBoardSide < 3 && cell / kBoardSide < 3;
+        data.write("challenge20240305", saved);
+        put("bomb_num", 1);
+        put("key_5075_clg_finish", 1);
+        startAtHome();
+        enterGame("btn_challenge_lock");
+        forget();
+
+        const GameBoard& board = *GameLayerData::getIntance()->getGameBoard();
+        const Vec2 aim = board.toWorld(GameBoard::getPositionByRowCol(1, 1)) - Vec2(0, 250);
+        tap(find<BombPowerBtn>()->worldPosition());
+        wait(0.5);
+        down(find<BombPower>()->worldPosition());
+        wait(0.1);
+        move(aim);
+        wait(0.4);
+        up(aim);
+        wait(toItsEnd ? 1.5 : 0.5);
+        EXPECT_TRUE(GameData::getInstance()->getChallengeFinish()) << "the bomb has reached the target";
+        EXPECT_FALSE(GameData::getInstance()->getIsGameOver());
+        if (toItsEnd) {
+            EXPECT_TRUE(player.play({0, 5, 5}));
+            waitForScreen(eSceneType::Challenge);
+        }
+        for (int start = 0; start < 2; ++start)
+            restart();
+        EXPECT_EQ(DailyChallengeMgr::getInstance()->getChallengeState(kToday), DailyChallengeMgr::kFinished);
+        EXPECT_EQ(DailyChallengeMgr::getInstance()->getGameChallengeInfo(kToday), nullptr);
+        EXPECT_EQ(textOf("txt_pro"), "1/31");
+        stop();
+
+        Sent sent{.attribution = argumentsTo("doEventAdjust"),
+                  .daysCounted = store().getInt("key_5075_clg_finish")};
+        for (const char* name :
+             {"daily_challenge_finish", "challenge_success", "challenge_success_2024_03_05", "challenge_fail",
+              "challenge_fail_2024_03_05"})
+            sent.events[name] = countEvents(name);
+        return sent;
+    };
+
+    const Sent inPlay = play(true);
+    EXPECT_EQ(inPlay.events, (std::map<std::string, int>{{"daily_challenge_finish", 1},
+                                                         {"challenge_success", 1},
+                                                         {"challenge_success_2024_03_05", 1},
+                                                         {"challenge_fail", 0},
+                                                         {"challenge_fail_2024_03_05", 0}}));
+    EXPECT_EQ(inPlay.attribution, Texts{Settings::get().attributionTokens.secondChallenge});
+    EXPECT_EQ(inPlay.daysCounted, 2);
+    const Sent closed = play(false);
+    EXPECT_EQ(closed.events, inPlay.events);
+    EXPECT_EQ(closed.attribution, inPlay.attribution);
+    EXPECT_EQ(closed.daysCounted, inPlay.daysCounted);
 }
 
 TEST_F(Play, TheClassicGameAndItsRevivesWaitThroughAnyChallenge) {

@@ -228,6 +228,46 @@ TEST_F(EventMap, ABoxThatWasWonPaysAfterAKillEvenInTheNextEvent) {
     }
 }
 
+// A box won just before its event ends has no map left to open on: the next start pays it, after that event
+// as after none, or in another, and the home screen shows the coins. It is paid once, and not by a later map.
+TEST_F(EventMap, ABoxWonAsItsEventEndsPaysAtTheNextStart) {
+    const struct {
+        const char* next;
+        const char* announcement;
+        bool hasMap;
+    } cases[] = {{"its own announcement, ended", "1-1-1-240301-240401", false},
+                 {"no announcement", "", false},
+                 {"a later built-in event", "2-1-1-240401-240501", true},
+                 {"a later event that needs a pack", "7-1-1-240401-240501", false}};
+    for (const auto& [next, announcement, hasMap] : cases) {
+        SCOPED_TRACE(next);
+        store().clear();
+        put("userCoin", 0);
+        put("LuckySpin_last_day", 99991231);
+        data.write("activity/event_1.bin", easyLevels(20));
+        setDate(2024, 3, 31, 23, 50);
+        openMap(1, 6);
+        winLevel();
+        stop();
+        ASSERT_EQ(store().getInt("userCoin"), 0);
+
+        setDate(2024, 4, 1, 9);
+        answer("getRemoteStringValue:event_online", announcement);
+        for (const char* start : {"the first start", "the second"}) {
+            startAtHome();
+            EXPECT_EQ(textOf("coin_num"), "100") << start;
+            EXPECT_EQ(store().getInt("userCoin"), 100) << start;
+            if (hasMap) {
+                openScreen(eSceneType::EventMap);
+                wait(1);
+                EXPECT_FALSE(isShown("num")) << start;
+                EXPECT_EQ(store().getInt("userCoin"), 100) << start;
+            }
+            stop();
+        }
+    }
+}
+
 TEST_F(EventMap, TheLastBoxEndsTheEvent) {
     openMapAfterWinning(5, 80);
     EXPECT_FALSE(isShown("btn_play"));
