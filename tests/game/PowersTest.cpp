@@ -447,6 +447,55 @@ TEST_F(Powers, AVideoEarnsARotationOnlyWhenWatchedToItsEnd) {
     EXPECT_EQ(countOf(rotate()), "/2") << "the video had ended first";
 }
 
+// A power is stored in the frame that pays for it, and shown only when its dialog is done with the price: the
+// light and its sound as the dialog closes, or is left, and the new count once the light has gone.
+TEST_F(Powers, APowerIsShownAsItsDialogClosesThoughItIsStoredWhenPaid) {
+    put("rotate_num", 0);
+    put("userCoin", 100);
+    answer("isRewardedAdLoaded", true);
+    startGame();
+    struct Case {
+        const char* name;
+        BasicPowerBtn* button;
+        const char* key;
+        bool byVideo;
+        bool leftByBackKey;
+    };
+    const Case cases[] = {{"a rotation for a video", rotate(), "rotate_num", true, false},
+                          {"a rotation for a video, its dialog left", rotate(), "rotate_num", true, true},
+                          {"a refresh for coins", refresh(), "refresh_num", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int owned = stored(c.key);
+        const std::string shown = countOf(c.button);
+        tapPlus(c.button);
+        forget();
+        if (c.byVideo) {
+            payOffer();
+            report("onRewardedAdCompleteed");
+        } else {
+            tap("img/common/btn_play.png");
+        }
+        frames();
+        EXPECT_GT(stored(c.key), owned) << "not stored in the frame of the payment";
+        if (c.leftByBackKey)
+            back();
+        int framesShown = 0;
+        for (; isShown("RewardAdsDialog") && framesShown < 300; ++framesShown) {
+            ASSERT_EQ(countSounds("prop_light.mp3"), 0) << "the light came under the dialog";
+            ASSERT_EQ(countOf(c.button), shown);
+            frames();
+        }
+        EXPECT_EQ(countSounds("prop_light.mp3"), 1);
+        EXPECT_EQ(countOf(c.button), shown) << "counted before the light";
+        if (c.byVideo && !c.leftByBackKey) {
+            EXPECT_NEAR(framesShown, 30, 2) << "the dialog closes half a second after the report";
+        }
+        wait(2);
+        EXPECT_EQ(countOf(c.button), format("/%d", stored(c.key)));
+    }
+}
+
 TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCounted) {
     put("userCoin", 260);
     startGame();
