@@ -451,7 +451,7 @@ TEST_F(Powers, AVideoEarnsARotationOnlyWhenWatchedToItsEnd) {
 // light and its sound as the dialog closes, or is left, and the new count once the light has gone.
 TEST_F(Powers, APowerIsShownAsItsDialogClosesThoughItIsStoredWhenPaid) {
     put("rotate_num", 0);
-    put("userCoin", 100);
+    put("userCoin", 150);
     answer("isRewardedAdLoaded", true);
     startGame();
     struct Case {
@@ -460,14 +460,21 @@ TEST_F(Powers, APowerIsShownAsItsDialogClosesThoughItIsStoredWhenPaid) {
         const char* key;
         bool byVideo;
         bool leftByBackKey;
+        // For coins alone, the power handed over as they are taken.
+        int plainPrice = 0;
     };
     const Case cases[] = {{"a rotation for a video", rotate(), "rotate_num", true, false},
                           {"a rotation for a video, its dialog left", rotate(), "rotate_num", true, true},
-                          {"a refresh for coins", refresh(), "refresh_num", false, false}};
+                          {"a refresh for coins", refresh(), "refresh_num", false, false},
+                          {"a rotation for a plain price", rotate(), "rotate_num", false, false, 50}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int owned = stored(c.key);
         const std::string shown = countOf(c.button);
+        if (c.plainPrice > 0) {
+            c.button->setGainType(gainType::Coins);
+            c.button->setGoodId(c.plainPrice);
+        }
         tapPlus(c.button);
         forget();
         if (c.byVideo) {
