@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "framework/helper/LocalString.h"
 #include "framework/helper/QxInfo.h"
+#include "framework/ui/MySprite.h"
 #include "game/dialogs/RewardAdsDialog.h"
 #include "game/pieces/Grid.h"
 #include "game/powers/BombLeadFrame.h"
@@ -20,6 +21,9 @@
 using namespace engine;
 
 namespace {
+
+// The shop entry of a dialog.
+constexpr int kShopEntryTag = 10001;
 
 struct Powers : BoardTest {
     void startGame() { startClassic(Rows(7, "#########"), {kind::flat3, kind::flat2, kind::single}); }
@@ -501,6 +505,27 @@ TEST_F(Powers, APowerIsShownAsItsDialogClosesThoughItIsStoredWhenPaid) {
         wait(2);
         EXPECT_EQ(countOf(c.button), format("/%d", stored(c.key)));
     }
+}
+
+// A power that the shop gives for a video is stored at the report, and the game's button counts it with the
+// shop's answer half a second later.
+TEST_F(Powers, APowerFromTheShopsVideoIsCountedWithItsAnswer) {
+    put("bomb_num", 1);
+    answer("isRewardedAdLoaded", true);
+    startGame();
+    tapPlus(rotate());
+    for (const MySprite* entry : findAll<MySprite>())
+        if (entry->tag() == kShopEntryTag)
+            tap(entry->worldPosition());
+    wait(1.5);
+    tap(find("card_10001")->find("btn_buy"));
+    report("onRewardedAdCompleteed");
+    frames();
+    EXPECT_EQ(stored("bomb_num"), 2);
+    wait(0.4);
+    EXPECT_EQ(countOf(bomb()), "/1");
+    wait(0.2);
+    EXPECT_EQ(countOf(bomb()), "/2");
 }
 
 TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCounted) {
