@@ -135,6 +135,8 @@ ScrollView* GameShopLayer::createPage(float innerHeight) {
 }
 
 void GameShopLayer::onExit() {
+    if (countsUnannounced_)
+        announceCounts();
     clearData();
     BasicDialog::onExit();
 }

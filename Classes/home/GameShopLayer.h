@@ -55,6 +55,7 @@ private:
     void onVideoEarned();
     void onVideoWatched();
     void grant();
+    void announceCounts();
     void playPlusAnim();
     void doCoinFlyAni(engine::Vec2 start, int count);
     void doItemFlyAni();
@@ -74,4 +75,6 @@ private:
 
     ShopItemInfo purchase_;
     bool busy_ = false;
+    // Powers were granted, and the power buttons have not heard of them yet.
+    bool countsUnannounced_ = false;
 };

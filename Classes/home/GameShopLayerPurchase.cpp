@@ -84,6 +84,7 @@ void GameShopLayer::purchaseItem() {
     CPlatformDelegate::getInstance()->doEventFormat("shop_buy_%d", purchase_.ID);
     shop().addCoinNumber(clampToInt(-std::int64_t{purchase_.price}));
     grant();
+    announceCounts();
     playPlusAnim();
 }
 
@@ -99,16 +100,19 @@ void GameShopLayer::watchAdsVideo() {
                           .earned = [this] { onVideoEarned(); }});
 }
 
-// In the frame of the report: the shop may be closed before the flight shows the reward.
+// In the frame of the report: the shop may be closed before the flight shows the reward. The power buttons
+// hear of it with the answer, half a second later, or as the shop goes.
 void GameShopLayer::onVideoEarned() {
     CPlatformDelegate* platform = CPlatformDelegate::getInstance();
     platform->doEventFormat("shop_buy_%d", purchase_.ID);
     shop().addCoinNumber(purchase_.coinReward);
     grant();
+    countsUnannounced_ = true;
     platform->doEventFormat("gold_get_ad_%d", shopcard::boughtToday(purchase_));
 }
 
 void GameShopLayer::onVideoWatched() {
+    announceCounts();
     Node* card = purchasedCard();
     if (card)
         shopcard::showLimits(*card, purchase_);
@@ -131,6 +135,10 @@ void GameShopLayer::grant() {
     }
     grantPowers(purchase_);
     shop().countPurchase(purchase_.ID);
+}
+
+void GameShopLayer::announceCounts() {
+    countsUnannounced_ = false;
     notifications().post(notice::powerRefreshItem);
 }
 

@@ -245,6 +245,8 @@ void HomeLayer::onShowActivityTip() {
     engine::create<ActivityEnterDialog>()->show();
 }
 
+// The gift is paid in the frame that shows it, in one commit with the key that lets it come once: a close or
+// a quit while it waits to be taken keeps it. Taking it only shows the coins arriving.
 void HomeLayer::compensate() {
     if (!store().getBool(storekey::jigsawCompensate, true))
         return;
@@ -255,6 +257,7 @@ void HomeLayer::compensate() {
         wallet->setCoinNumber(0);
     else if (JigsawGameData::getInstance()->getRecordLevel() <= 1)
         return;
+    wallet->addCoinNumber(kCompensation);
     auto* gift = engine::create<WatchAdmobLayer>();
     gift->setRewardCoin(kCompensation);
     stage().scene()->addChild(gift, zorder::dialog);

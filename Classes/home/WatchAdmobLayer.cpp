@@ -11,6 +11,8 @@
 #include "myad/Ads.h"
 #include "myad/PlatformDelegate.h"
 
+#include <utility>
+
 using namespace engine;
 
 namespace {
@@ -22,11 +24,6 @@ constexpr int kVideoIconTag = 1154;
 constexpr int kCaptionTag = 1155;
 constexpr int kAdBadgeTag = 1156;
 constexpr float kButtonMiddleX = 191;
-
-void pay(int coins) {
-    GameShopData::getInstance()->addCoinNumber(coins);
-    notifications().post(notice::updateHomeClaimCoin);
-}
 
 void hideIfThere(Node* node) {
     if (node)
@@ -45,6 +42,11 @@ void WatchAdmobLayer::initView() {
         caption->setScale(0.8f);
     if (isGift())
         showAsGift();
+}
+
+void WatchAdmobLayer::onExit() {
+    announceCoins();
+    BasicDialog::onExit();
 }
 
 void WatchAdmobLayer::setRewardCoin(int amount) {
@@ -79,9 +81,10 @@ void WatchAdmobLayer::onBtnClicked(Node* sender) {
         close();
 }
 
+// The giver has paid the gift already.
 void WatchAdmobLayer::takeGift() {
     AssetsMgr::getInstance()->playClickEffect();
-    pay(giftAmount_);
+    notifications().post(notice::updateHomeClaimCoin);
     removeFromParent();
 }
 
@@ -97,14 +100,22 @@ void WatchAdmobLayer::watchVideo() {
                           .earned = [this] { onRewardAdmobEarned(); }});
 }
 
-// In the frame of the report, so that closing the dialog before it closes itself costs nothing.
+// In the frame of the report, so that closing the dialog before it closes itself costs nothing. The coins
+// fly when it closes.
 void WatchAdmobLayer::onRewardAdmobEarned() {
-    pay(kVideoCoins);
+    GameShopData::getInstance()->addCoinNumber(kVideoCoins);
+    coinsUnannounced_ = true;
 }
 
 void WatchAdmobLayer::onRewardAdmobShown() {
     awaitingVideo_ = false;
+    announceCoins();
     close();
+}
+
+void WatchAdmobLayer::announceCoins() {
+    if (std::exchange(coinsUnannounced_, false))
+        notifications().post(notice::updateHomeClaimCoin);
 }
 
 void WatchAdmobLayer::onRewardAdmobCancel() {

@@ -7,6 +7,7 @@
 #include "engine/scene/Stage.h"
 #include "framework/helper/LocalString.h"
 #include "framework/helper/QxInfo.h"
+#include "framework/ui/MySprite.h"
 #include "game/dialogs/RewardAdsDialog.h"
 #include "game/pieces/Grid.h"
 #include "game/powers/BombLeadFrame.h"
@@ -20,6 +21,9 @@
 using namespace engine;
 
 namespace {
+
+// The shop entry of a dialog.
+constexpr int kShopEntryTag = 10001;
 
 struct Powers : BoardTest {
     void startGame() { startClassic(Rows(7, "#########"), {kind::flat3, kind::flat2, kind::single}); }
@@ -445,6 +449,83 @@ TEST_F(Powers, AVideoEarnsARotationOnlyWhenWatchedToItsEnd) {
     back();
     wait(1.5);
     EXPECT_EQ(countOf(rotate()), "/2") << "the video had ended first";
+}
+
+// A power is stored in the frame that pays for it, and shown only when its dialog is done with the price: the
+// light and its sound as the dialog closes, or is left, and the new count once the light has gone.
+TEST_F(Powers, APowerIsShownAsItsDialogClosesThoughItIsStoredWhenPaid) {
+    put("rotate_num", 0);
+    put("userCoin", 150);
+    answer("isRewardedAdLoaded", true);
+    startGame();
+    struct Case {
+        const char* name;
+        BasicPowerBtn* button;
+        const char* key;
+        bool byVideo;
+        bool leftByBackKey;
+        // For coins alone, the power handed over as they are taken.
+        int plainPrice = 0;
+    };
+    const Case cases[] = {{"a rotation for a video", rotate(), "rotate_num", true, false},
+                          {"a rotation for a video, its dialog left", rotate(), "rotate_num", true, true},
+                          {"a refresh for coins", refresh(), "refresh_num", false, false},
+                          {"a rotation for a plain price", rotate(), "rotate_num", false, false, 50}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int owned = stored(c.key);
+        const std::string shown = countOf(c.button);
+        if (c.plainPrice > 0) {
+            c.button->setGainType(gainType::Coins);
+            c.button->setGoodId(c.plainPrice);
+        }
+        tapPlus(c.button);
+        forget();
+        if (c.byVideo) {
+            payOffer();
+            report("onRewardedAdCompleteed");
+        } else {
+            tap("img/common/btn_play.png");
+        }
+        frames();
+        EXPECT_GT(stored(c.key), owned) << "not stored in the frame of the payment";
+        if (c.leftByBackKey)
+            back();
+        int framesShown = 0;
+        for (; isShown("RewardAdsDialog") && framesShown < 300; ++framesShown) {
+            ASSERT_EQ(countSounds("prop_light.mp3"), 0) << "the light came under the dialog";
+            ASSERT_EQ(countOf(c.button), shown);
+            frames();
+        }
+        EXPECT_EQ(countSounds("prop_light.mp3"), 1);
+        EXPECT_EQ(countOf(c.button), shown) << "counted before the light";
+        if (c.byVideo && !c.leftByBackKey) {
+            EXPECT_NEAR(framesShown, 30, 2) << "the dialog closes half a second after the report";
+        }
+        wait(2);
+        EXPECT_EQ(countOf(c.button), format("/%d", stored(c.key)));
+    }
+}
+
+// A power that the shop gives for a video is stored at the report, and the game's button counts it with the
+// shop's answer half a second later.
+TEST_F(Powers, APowerFromTheShopsVideoIsCountedWithItsAnswer) {
+    put("bomb_num", 1);
+    answer("isRewardedAdLoaded", true);
+    startGame();
+    tapPlus(rotate());
+    for (const MySprite* entry : findAll<MySprite>())
+        if (entry->tag() == kShopEntryTag)
+            tap(entry->worldPosition());
+    wait(1.5);
+    tap(find("card_10001")->find("btn_buy"));
+    report("onRewardedAdCompleteed");
+    frames();
+    EXPECT_EQ(stored("bomb_num"), 2);
+    wait(0.4);
+    EXPECT_EQ(countOf(bomb()), "/1");
+    wait(0.2);
+    EXPECT_EQ(countOf(bomb()), "/2");
 }
 
 TEST_F(Powers, CoinsBuyThePackagedOffersAlsoWhenTheDialogIsLeftWhileTheyAreCounted) {

@@ -46,6 +46,36 @@ TEST_F(HomeScreenTest, CompensatesADebtOnceWithAGiftThatCanOnlyBeTaken) {
     EXPECT_FALSE(isShown("WatchAdmobLayer"));
 }
 
+// The gift is stored with the key that lets it come once, in the frame that shows it, and the label counts it
+// only once it is taken: a close or a kill while it waits keeps its coins, and no later start pays them
+// again.
+TEST_F(HomeScreenTest, TheGiftIsKeptByACloseOrAKillWhileItWaitsAndIsPaidOnce) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed" : "closed");
+        if (isRunning())
+            stop();
+        own({120, 0, 0, 0});
+        put("jigsaw_compensate", true);
+        put("JigsawRecordLevel", 2);
+        put("LuckySpin_last_day", 99991231);
+        startAtHome();
+        waitFor("WatchAdmobLayer", 1);
+        EXPECT_EQ(stored("userCoin"), 3120);
+        EXPECT_FALSE(engine::store().getBool("jigsaw_compensate", true));
+        wait(1);
+        EXPECT_EQ(textOf("coin_num"), "120");
+
+        killed ? restartAfterKill() : restart();
+        for (int start = 0; start < 2; ++start) {
+            wait(1);
+            EXPECT_FALSE(isShown("WatchAdmobLayer"));
+            EXPECT_EQ(stored("userCoin"), 3120);
+            EXPECT_EQ(textOf("coin_num"), "3,120");
+            restart();
+        }
+    }
+}
+
 TEST_F(HomeScreenTest, WithoutAnEventItsEntryOnlySaysSo) {
     startQuietly();
     EXPECT_FALSE(isShown("WatchAdmobLayer"));
@@ -111,6 +141,29 @@ TEST_F(HomeScreenTest, TheCoinGiftPaysOnceForAWatchedVideoAndForNothingElse) {
     wait(1);
     EXPECT_EQ(countCalls("showRewardedAd"), 1);
     EXPECT_EQ(stored("userCoin"), 30);
+    EXPECT_EQ(textOf("coin_num"), "30");
+}
+
+// The coins of a video are stored in the frame of its report, and fly to the label only when the dialog
+// closes itself half a second later.
+TEST_F(HomeScreenTest, TheCoinGiftsCoinsFlyAsItClosesThoughTheyAreStoredAtTheReport) {
+    startQuietly();
+    open("btn_admob");
+    tap("btn_watch");
+    report(kWatched);
+    frames();
+    EXPECT_EQ(stored("userCoin"), 30);
+    int framesShown = 0;
+    for (; isShown("WatchAdmobLayer") && framesShown < 300; ++framesShown) {
+        ASSERT_FALSE(isShown("img/common/gold_icon.png")) << "the coins flew under the dialog";
+        ASSERT_EQ(textOf("coin_num"), "0");
+        frames();
+    }
+    EXPECT_NEAR(framesShown, 30, 2);
+    frames();
+    EXPECT_TRUE(isShown("img/common/gold_icon.png"));
+    EXPECT_EQ(textOf("coin_num"), "0");
+    wait(1.5);
     EXPECT_EQ(textOf("coin_num"), "30");
 }
 

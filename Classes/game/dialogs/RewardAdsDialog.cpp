@@ -111,8 +111,9 @@ void RewardAdsDialog::watchVideo() {
         close();
     };
     // The power is paid in the frame of the video's report and saved with it: whatever ends the dialog or the
-    // game in the half second before the dialog closes itself, the power is there.
-    ads::showVideo(this, {.rewarded = [this] { close(); },
+    // game in the half second before the dialog closes itself, the power is there. It is shown as the dialog
+    // closes.
+    ads::showVideo(this, {.rewarded = [this] { onPurchaseItem(); },
                           .cancelled = fail,
                           .timedOut = fail,
                           .earned = [this] { reward(); }});
@@ -148,7 +149,7 @@ void RewardAdsDialog::buyShopEntry() {
     GameShopData::getInstance()->countPurchase(entry.ID);
 }
 
-// The power comes in the frame that takes its coins, and is saved with them.
+// The power comes in the frame that takes its coins, and is saved with them; it shows when they are counted.
 void RewardAdsDialog::buyForPrice() {
     if (GameShopData::getInstance()->coinNumber() < goodId_)
         return alert(kTooFewCoins);
@@ -176,6 +177,7 @@ void RewardAdsDialog::onCoinUpdate(float) {
 
 void RewardAdsDialog::onPurchaseItem() {
     reward();
+    showReward();
     close();
 }
 
@@ -183,15 +185,25 @@ void RewardAdsDialog::reward() {
     const Answer callback = std::exchange(rewardCallback, nullptr);
     if (!callback)
         return;
+    rewarded_ = true;
     callback(this);
     if (gain != gainType::Coins)
         sendEvent(eventName("item_%s_get"));
 }
 
-// The back key and the shop entries can end the dialog between a payment in coins and its reward.
+void RewardAdsDialog::showReward() {
+    if (!std::exchange(rewarded_, false))
+        return;
+    if (const Answer callback = std::exchange(showCallback, nullptr))
+        callback(this);
+}
+
+// The back key and the shop entries can end the dialog between a payment and its show: what was paid for is
+// handed over, and shown, as it goes.
 void RewardAdsDialog::onExit() {
     if (paid_)
         reward();
+    showReward();
     BasicDialog::onExit();
 }
 

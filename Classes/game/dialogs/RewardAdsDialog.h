@@ -1,5 +1,6 @@
 // Offers one more power for a video or for coins. Its opener hands it all that it shows, and is called back
-// exactly once for a price that was paid, however the dialog is left afterward.
+// exactly once for a price that was paid, however the dialog is left afterward: first to hand the power over,
+// in the frame of the payment, and then to show it, when the dialog is done with the price.
 #pragma once
 
 #include "framework/ui/BasicDialog.h"
@@ -30,9 +31,13 @@ public:
     engine::Ref<Node> signNode;
     std::string tipText;
     OfferLayout contentPos{{0, 80}, {0, 102}};
-    // The powers of a shop entry have been added by then. For a video it comes in the frame of the video's
-    // report, half a second before the dialog closes.
+    // Hands the power over. The powers of a shop entry have been added by then. For a video it comes in the
+    // frame of the video's report, half a second before the dialog closes; for a plain coin price in the
+    // frame that takes the coins.
     Answer rewardCallback;
+    // Shows the power that `rewardCallback` handed over: as the dialog closes at the end of the video or of
+    // the coins' count, or as it goes in any other way after the power was handed over.
+    Answer showCallback;
     // The video was cancelled, or never came.
     Answer failureCallback;
 
@@ -57,6 +62,7 @@ private:
     void onCoinUpdate(float dt);
     void onPurchaseItem();
     void reward();
+    void showReward();
     std::string eventName(const char* pattern) const;
 
     std::string logKey_ = "default";
@@ -67,4 +73,6 @@ private:
     int coinCounter_ = 0;
     // In coins: the reward is then owed, however the dialog goes.
     bool paid_ = false;
+    // The power has been handed over, and is still to be shown.
+    bool rewarded_ = false;
 };

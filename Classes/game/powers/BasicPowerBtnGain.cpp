@@ -51,10 +51,8 @@ void BasicPowerBtn::onBtnAddClicked() {
     dialog->gain = gainType_;
     dialog->setLogKey(powerName_);
     dialog->setGoodId(goodId_);
-    dialog->rewardCallback = guarded(this, [this](Object*) {
-        onAddOnePower();
-        playAddAnim(1);
-    });
+    dialog->rewardCallback = guarded(this, [this](Object*) { onAddOnePower(); });
+    dialog->showCallback = guarded(this, [this](Object*) { playAddAnim(1); });
     dialog->failureCallback = [event = format("item_%s_watch_fail", powerName_.c_str())](Object*) {
         sendEvent(event);
     };
