@@ -167,8 +167,14 @@ TEST_F(UnzipTest, AStopIsHeededBetweenEntriesAndWithinOne) {
         return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str(),
                              {.bytes = 2 * kLarge, .entryBytes = kLarge}, stop.get_token());
     });
-    while (!std::filesystem::exists(data.path("out/large.part")) &&
-           result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    const auto largeHasAppeared = [&] {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path("out"), ignored))
+            if (entry.path().filename().string().starts_with("large."))
+                return true;
+        return false;
+    };
+    while (!largeHasAppeared() && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         std::this_thread::yield();
     stop.request_stop();
     EXPECT_EQ(result.get(), 12000);
