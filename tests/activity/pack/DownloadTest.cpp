@@ -2,6 +2,7 @@
 #include "activity/pack/CDownAsset.h"
 #include "activity/pack/PackFiles.h"
 #include "engine/core/MainThread.h"
+#include "pack/Intruder.h"
 #include "pack/OtherDisk.h"
 #include "pack/Packs.h"
 #include "support/FullDisk.h"
@@ -254,6 +255,18 @@ TEST_F(DownloadTest, APackIsNeverWrittenThroughALinkUnderTheNameOfItsDownload) {
     startAgain();
     for (const char* name : {"7-1.zip", "7-1.zip.part"})
         EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data.path(name)))) << name;
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
+}
+
+// Whoever else can write in the folder may put a link back under the name that a download once wrote to, as
+// fast as it is removed.
+TEST_F(DownloadTest, NoOneCanTakeTheTemporaryNameOfADownload) {
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    server.serve(kPackPath, {.body = pack});
+    const Intruder intruder = Intruder::planting(data.path("7-1.zip.part"), elsewhere.path("profile"));
+    for (int round = 0; round < 10; ++round)
+        EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success") << round;
     EXPECT_EQ(elsewhere.read("profile"), "kept");
 }
 
