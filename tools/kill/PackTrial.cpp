@@ -198,8 +198,12 @@ std::string PackTrial::stageOfDeath() const {
         return "move in";
     if (fs::exists(data + "/activity/.unpacking") || fs::exists(data + "/7-1.zip"))
         return "unpack";
-    if (fs::exists(data + "/7-1.zip.part"))
-        return "download";
+    // The zip arrives under a temporary name of its own.
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(data, ignored))
+        if (const std::string name = entry.path().filename();
+            name.starts_with("7-1.zip.") && name.ends_with(".part"))
+            return "download";
     return filesBelow(data + "/activity").empty() ? "start" : "end";
 }
 

@@ -8,10 +8,12 @@
 #include "engine/core/MainThread.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OpenFolder.h"
 #include "framework/helper/Settings.h"
 #include "framework/platform/PlatformHelper.h"
 
 #include <curl/curl.h>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -78,6 +80,14 @@ std::string eventOf(Report type, int code) {
     case Report::UnpackFailed: return format("e_event_unzip_fail_%d", code);
     default: return format("e_event_other_fail_%d", static_cast<int>(type));
     }
+}
+
+// A folder under the name of the download would fail every job for it; the name is the job's alone. Anything
+// else there is replaced as the file is put in place.
+bool clearWayFor(const std::string& path) {
+    const std::filesystem::path name(path);
+    const OpenFolder folder = OpenFolder::atPath(name.parent_path(), false);
+    return folder.kindOf(name.filename()) != OpenFolder::Kind::Folder || folder.remove(name.filename());
 }
 
 bool isFailure(Report type) {
@@ -150,7 +160,7 @@ bool CDownAsset::fetch(const std::string& path) {
         error = CURLE_FILESIZE_EXCEEDED;
     else if (tooSlow_)
         error = CURLE_OPERATION_TIMEDOUT;
-    if (error == CURLE_OK && !file->commit())
+    if (error == CURLE_OK && !(clearWayFor(path) && file->commit()))
         error = CURLE_WRITE_ERROR;
     // Whoever hears of a failure finds the folder tidy.
     file.reset();

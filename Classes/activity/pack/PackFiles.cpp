@@ -4,10 +4,9 @@
 #include "activity/pack/Staging.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/OpenFolder.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <vector>
 
 using namespace engine;
 
@@ -21,8 +20,8 @@ bool isNumber(std::string_view text) {
 
 // "7-1.zip", or the same while it arrives.
 bool isZipName(std::string_view name) {
-    if (name.ends_with(PendingFile::kEnding))
-        name.remove_suffix(std::string_view(PendingFile::kEnding).size());
+    if (const std::string_view committed = PendingFile::committedName(name); !committed.empty())
+        name = committed;
     if (!name.ends_with(kZipEnding))
         return false;
     name.remove_suffix(std::string_view(kZipEnding).size());
@@ -39,17 +38,15 @@ std::string zipName(int eventId, int version) {
     return format("%d-%d.zip", eventId, version);
 }
 
+// Whatever stands under those names goes, a folder with all that is in it, since it would fail every
+// download of that pack.
 void sweepLeftovers() {
     const std::string& folder = files().writableFolder();
     staging::sweep(folder + kFolder);
-    std::vector<std::string> leftovers;
-    std::error_code error;
-    for (std::filesystem::directory_iterator each(folder, error), end; !error && each != end;
-         each.increment(error))
-        if (std::string name = each->path().filename(); isZipName(name))
-            leftovers.push_back(std::move(name));
-    for (const std::string& name : leftovers)
-        files().remove(name);
+    const OpenFolder writable = OpenFolder::atPath(folder, false);
+    for (const std::string& name : writable.names())
+        if (isZipName(name) && !writable.remove(name))
+            logError("cannot remove %s", name.c_str());
 }
 
 } // namespace packfiles

@@ -1,32 +1,59 @@
 #include "activity/pack/PendingFile.h"
 
-#include "engine/storage/Files.h"
+#include "engine/core/Log.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 #include <utility>
 
+using engine::OpenFolder;
+
 namespace {
 
-std::FILE* create(const std::string& path) {
-    const int file = engine::createAfresh(path);
-    std::FILE* stream = file < 0 ? nullptr : ::fdopen(file, "wb");
-    if (file >= 0 && !stream)
-        ::close(file);
-    return stream;
+std::string folderOf(const std::string& path) {
+    return std::filesystem::path(path).parent_path();
+}
+
+std::string nameOf(const std::string& path) {
+    return std::filesystem::path(path).filename();
+}
+
+bool isUnguessablePart(std::string_view part) {
+    return part.size() == OpenFolder::kUnguessableLength &&
+           std::ranges::all_of(part, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 } // namespace
 
-PendingFile::PendingFile(std::string path)
-    : path_(std::move(path)), temporaryPath_(path_ + kEnding), stream_(create(temporaryPath_)),
-      made_(stream_ != nullptr) {}
+PendingFile::PendingFile(const std::string& path)
+    : ownFolder_(OpenFolder::atPath(folderOf(path), false)), folder_(ownFolder_), name_(nameOf(path)) {
+    create();
+}
 
-// What stands under the temporary name when it could not be made is not ours.
+PendingFile::PendingFile(const OpenFolder& folder, std::string name)
+    : folder_(folder), name_(std::move(name)) {
+    create();
+}
+
+void PendingFile::create() {
+    if (!folder_.isOpen() || name_.empty())
+        return;
+    const int file = folder_.createUnguessable(name_ + '.', kEnding, temporaryName_);
+    made_ = file >= 0;
+    stream_ = made_ ? ::fdopen(file, "wb") : nullptr;
+    if (made_ && !stream_)
+        ::close(file);
+}
+
 PendingFile::~PendingFile() {
     if (stream_)
         std::fclose(stream_);
     if (made_)
-        ::unlink(temporaryPath_.c_str());
+        ::unlinkat(folder_.descriptor(), temporaryName_.c_str(), 0);
 }
 
 bool PendingFile::write(const char* bytes, std::size_t count) {
@@ -37,5 +64,20 @@ bool PendingFile::commit() {
     if (!stream_ || std::ferror(stream_))
         return false;
     // A full disk may show only now, when the buffer is flushed.
-    return std::fclose(std::exchange(stream_, nullptr)) == 0 && engine::files().rename(temporaryPath_, path_);
+    if (std::fclose(std::exchange(stream_, nullptr)) != 0 || !folder_.move(temporaryName_, folder_, name_)) {
+        engine::logError("cannot put %s in place: %s", name_.c_str(), std::strerror(errno));
+        return false;
+    }
+    made_ = false;
+    return true;
+}
+
+std::string_view PendingFile::committedName(std::string_view temporaryName) {
+    if (!temporaryName.ends_with(kEnding))
+        return {};
+    temporaryName.remove_suffix(std::string_view(kEnding).size());
+    const std::size_t dot = temporaryName.rfind('.');
+    if (dot != std::string_view::npos && dot > 0 && isUnguessablePart(temporaryName.substr(dot + 1)))
+        return temporaryName.substr(0, dot);
+    return temporaryName;
 }

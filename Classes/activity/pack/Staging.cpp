@@ -1,13 +1,19 @@
 #include "activity/pack/Staging.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/OpenFolder.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <vector>
 
 namespace fs = std::filesystem;
+using engine::OpenFolder;
+using Kind = OpenFolder::Kind;
 using namespace unzip;
 
+// Everything below the folder is done through the folders held open, never by a path again: a name that
+// someone else swaps for a link meanwhile costs at most that unpack, never a file outside the folder.
 namespace {
 
 // Inside the folder, so that they are on the same disk as the files that they are to become, wherever a link
@@ -18,93 +24,80 @@ constexpr char kWholeName[] = ".unpacked";
 constexpr char kOldUnpackingEnding[] = ".unpacking";
 constexpr char kOldWholeEnding[] = ".unpacked";
 
-// Without a slash at the end, so that the name means the entry itself: a link there is removed, never what it
-// points to.
-fs::path insideFolder(const std::string& folder, const char* name) {
-    return folder + name;
-}
-
-fs::path besideFolder(const std::string& folder, const char* ending) {
-    return folder.substr(0, folder.size() - 1) + ending;
-}
-
 // A pack that holds an entry under either name does not get to put it in the folder.
-bool isStagingName(const fs::path& name) {
-    const fs::path first = *name.begin();
-    return first == kUnpackingName || first == kWholeName;
+bool isStagingName(const std::string& name) {
+    return name == kUnpackingName || name == kWholeName;
 }
 
-// These never throw: the worker thread has no one to catch. None of them follows a link.
-bool isFolder(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_directory(fs::symlink_status(path, ignored));
+fs::path itselfOf(const std::string& folder) {
+    return fs::path(folder).parent_path();
 }
 
-bool isFile(const fs::path& path) {
-    std::error_code ignored;
-    return fs::is_regular_file(fs::symlink_status(path, ignored));
+void logFailure(const char* verb, const std::string& name) {
+    engine::logError("cannot %s %s: %s", verb, name.c_str(), std::strerror(errno));
 }
 
-bool isThere(const fs::path& path) {
-    std::error_code ignored;
-    return fs::exists(fs::symlink_status(path, ignored));
+// Leaves the folder itself, wherever it now is, and whatever now stands under its name.
+void empty(const OpenFolder& folder) {
+    for (const std::string& name : folder.names())
+        if (!folder.remove(name))
+            logFailure("remove", name);
 }
 
-bool removeAll(const fs::path& entry) {
-    std::error_code error;
-    fs::remove_all(entry, error);
-    if (error)
-        engine::logError("cannot remove %s: %s", entry.c_str(), error.message().c_str());
-    return !error;
-}
-
-// Every file and folder below `folder`, each folder before what it holds.
-std::vector<fs::path> contentsOf(const fs::path& folder, std::error_code& error) {
-    std::vector<fs::path> names;
-    for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
-         each.increment(error))
-        names.push_back(each->path().lexically_relative(folder));
-    return names;
-}
-
-// A file where a folder must go, or the other way round, would stop the move halfway.
-int findObstacle(const fs::path& staged, const std::string& folder) {
-    std::error_code error;
-    if (isThere(folder) && !fs::is_directory(folder, error))
-        return kCannotMakeFolder;
-    for (const fs::path& name : contentsOf(staged, error)) {
-        if (isStagingName(name))
+// A file where a folder must go, or the other way round, would stop the move halfway. A link goes, as one
+// under a file's name is replaced by the file.
+int findObstacle(const OpenFolder& staged, const OpenFolder& target, bool atTop) {
+    for (const std::string& name : staged.names()) {
+        if (atTop && isStagingName(name))
             continue;
-        const fs::path target = folder / name;
-        std::error_code ignored;
-        if (isFolder(staged / name) && isThere(target) && !fs::is_directory(target, ignored))
+        const Kind mine = staged.kindOf(name);
+        const Kind theirs = target.kindOf(name);
+        if (mine == Kind::Folder && (theirs == Kind::File || theirs == Kind::Other))
             return kCannotMakeFolder;
-        if (!isFolder(staged / name) && isFolder(target))
+        if (mine == Kind::File && theirs == Kind::Folder)
             return kCannotWrite;
+        if (mine == Kind::Folder && theirs == Kind::Folder)
+            if (const int result = findObstacle(staged.folder(name), target.folder(name), false))
+                return result;
     }
-    return error ? kCannotWrite : kOk;
+    return kOk;
 }
 
 // Renaming a file is whole or nothing, so the move can be taken up again wherever it stopped. Only files and
-// folders are ever unpacked, so anything else in `whole` was put there by someone else and goes with it.
-bool moveIn(const fs::path& whole, const std::string& folder) {
-    std::error_code error;
-    const std::vector<fs::path> names = contentsOf(whole, error);
-    if (!error)
-        fs::create_directories(folder, error);
-    for (auto name = names.begin(); !error && name != names.end(); ++name) {
-        if (isStagingName(*name))
+// folders are ever unpacked, so anything else in `whole` was put there by someone else and stays to go
+// with it.
+bool moveIn(const OpenFolder& whole, const OpenFolder& target, bool atTop) {
+    if (!whole.isOpen())
+        return true;
+    for (const std::string& name : whole.names()) {
+        if (atTop && isStagingName(name))
             continue;
-        if (isFolder(whole / *name))
-            fs::create_directories(folder / *name, error);
-        else if (isFile(whole / *name))
-            fs::rename(whole / *name, folder / *name, error);
+        const Kind kind = whole.kindOf(name);
+        if (kind == Kind::Folder) {
+            const OpenFolder there = target.makeFolder(name);
+            if (!there.isOpen()) {
+                logFailure("make the folder", name);
+                return false;
+            }
+            if (!moveIn(whole.folder(name), there, false))
+                return false;
+        } else if (kind == Kind::File && !whole.move(name, target, name)) {
+            logFailure("move in", name);
+            return false;
+        }
     }
-    if (error) {
-        engine::logError("cannot move a pack into %s: %s", folder.c_str(), error.message().c_str());
-        return false;
+    return true;
+}
+
+// A whole unpack under its name is moved in and goes; anything else under it goes at once.
+void finish(const OpenFolder& target) {
+    if (const OpenFolder whole = target.folder(kWholeName); whole.isOpen()) {
+        if (!moveIn(whole, target, true))
+            return;
+        empty(whole);
     }
-    return removeAll(whole);
+    if (!target.remove(kWholeName))
+        logFailure("remove", kWholeName);
 }
 
 } // namespace
@@ -114,55 +107,64 @@ namespace staging {
 int install(const std::string& zipPath, const std::string& folder, const Limits& limits,
             std::stop_token stop) {
     sweep(folder);
-    const fs::path unpacking = insideFolder(folder, kUnpackingName);
-    const fs::path whole = insideFolder(folder, kWholeName);
     // A failure leaves no folder that was not there.
-    const fs::path itself = fs::path(folder).parent_path();
-    const bool wasThere = isThere(itself);
     std::error_code error;
-    fs::create_directories(unpacking, error);
-    // A link that could not be swept away is no folder to unpack into.
-    const bool made = !error && isFolder(unpacking);
+    const bool wasThere = fs::exists(fs::symlink_status(itselfOf(folder), error));
+    const OpenFolder target = OpenFolder::atPath(folder, true);
+    const OpenFolder unpacking = target.isOpen() ? target.makeFolder(kUnpackingName) : OpenFolder();
     int result =
-        made ? unzipToFolder(zipPath.c_str(), (unpacking / "").c_str(), limits, stop) : kCannotMakeFolder;
+        unpacking.isOpen() ? unzipToFolder(zipPath.c_str(), unpacking, limits, stop) : kCannotMakeFolder;
     if (result == kOk)
-        result = findObstacle(unpacking, folder);
-    if (result == kOk) {
-        fs::rename(unpacking, whole, error);
-        result = error ? kCannotWrite : kOk;
-    }
+        result = findObstacle(unpacking, target, true);
+    // Under the new name there must be this very folder, or what is moved in is not what was checked.
+    if (result == kOk &&
+        (!target.move(kUnpackingName, target, kWholeName) || !target.folder(kWholeName).isSameAs(unpacking)))
+        result = kCannotWrite;
     if (result != kOk) {
-        removeAll(unpacking);
+        if (unpacking.isOpen())
+            empty(unpacking);
+        // A whole unpack that could not be moved in yet stays for the next start, but not a link that took
+        // the name of this one.
+        if (target.isOpen()) {
+            target.remove(kUnpackingName);
+            if (target.kindOf(kWholeName) != Kind::Folder)
+                target.remove(kWholeName);
+        }
         if (!wasThere)
-            fs::remove(itself, error);
+            fs::remove(itselfOf(folder), error);
         return result;
     }
-    return moveIn(whole, folder) ? kOk : kCannotWrite;
+    if (!moveIn(unpacking, target, true))
+        return kCannotWrite;
+    empty(unpacking);
+    target.remove(kWholeName);
+    return kOk;
 }
 
 // A link or a file under either name never came from an unpack, and is only removed. A whole unpack that an
 // older version left beside the folder is finished as one of today's, unless it is on another disk, where it
 // could never be moved in.
 void sweep(const std::string& folder) {
-    const fs::path whole = insideFolder(folder, kWholeName);
-    const auto finish = [&] {
-        if (isFolder(whole))
-            moveIn(whole, folder);
-        else
-            removeAll(whole);
-    };
-    finish();
-    const fs::path oldWhole = besideFolder(folder, kOldWholeEnding);
-    if (isFolder(oldWhole)) {
-        std::error_code error;
-        fs::create_directories(folder, error);
-        if (!error && !isThere(whole))
-            fs::rename(oldWhole, whole, error);
-        finish();
+    if (const OpenFolder target = OpenFolder::atPath(folder, false); target.isOpen())
+        finish(target);
+    const fs::path itself = itselfOf(folder);
+    const OpenFolder beside = OpenFolder::atPath(itself.parent_path(), false);
+    if (!beside.isOpen())
+        return;
+    const std::string oldWhole = itself.filename().string() + kOldWholeEnding;
+    if (beside.kindOf(oldWhole) == Kind::Folder) {
+        const OpenFolder target = OpenFolder::atPath(folder, true);
+        // A link that has taken the old name meanwhile is moved under the new one, and goes from there.
+        if (target.isOpen() && target.kindOf(kWholeName) == Kind::Missing &&
+            beside.move(oldWhole, target, kWholeName))
+            finish(target);
     }
-    removeAll(oldWhole);
-    removeAll(besideFolder(folder, kOldUnpackingEnding));
-    removeAll(insideFolder(folder, kUnpackingName));
+    for (const std::string& old : {oldWhole, itself.filename().string() + kOldUnpackingEnding})
+        if (!beside.remove(old))
+            logFailure("remove", old);
+    if (const OpenFolder target = OpenFolder::atPath(folder, false);
+        target.isOpen() && !target.remove(kUnpackingName))
+        logFailure("remove", kUnpackingName);
 }
 
 } // namespace staging

@@ -1,14 +1,14 @@
 #include "activity/pack/Unzip.h"
 
 #include "activity/pack/PendingFile.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/OpenFolder.h"
 #include "framework/helper/TextUtils.h"
 
 #include <algorithm>
 #include <memory>
 #include <minizip/unzip.h>
 
-using namespace engine;
+using engine::OpenFolder;
 using namespace unzip;
 
 namespace {
@@ -36,13 +36,14 @@ bool staysInside(const std::string& name) {
     return !name.empty() && !name.starts_with('/') && std::ranges::count(split(name, "/"), "..") == 0;
 }
 
-int extractFile(unzFile archive, const std::string& path, const unz_file_info64& info, Allowance& allowance) {
+int extractFile(unzFile archive, const OpenFolder& folder, const std::string& name,
+                const unz_file_info64& info, Allowance& allowance) {
     // As minizip reports the methods that it does not know at all.
     if (!canCheck(info))
         return kCannotOpenEntry + std::abs(UNZ_BADZIPFILE);
     if (const int error = unzOpenCurrentFile(archive))
         return kCannotOpenEntry + std::abs(error);
-    PendingFile file(path);
+    PendingFile file(folder, name);
     if (!file.isOpen())
         return kCannotWrite;
 
@@ -67,7 +68,7 @@ int extractFile(unzFile archive, const std::string& path, const unz_file_info64&
     return file.commit() ? kOk : kCannotWrite;
 }
 
-int extractEntry(unzFile archive, const std::string& folder, Allowance& allowance) {
+int extractEntry(unzFile archive, const OpenFolder& folder, Allowance& allowance) {
     unz_file_info64 info{};
     char nameBuffer[kNameBufferSize]{};
     if (unzGetCurrentFileInfo64(archive, &info, nameBuffer, sizeof nameBuffer, nullptr, 0, nullptr, 0) !=
@@ -78,16 +79,36 @@ int extractEntry(unzFile archive, const std::string& folder, Allowance& allowanc
     const std::string name = nameBuffer;
     if (!staysInside(name))
         return kOk;
-    const std::string path = folder + name;
-    if (!files().createFolder(path.substr(0, path.rfind('/'))))
+    if (!folder.isOpen())
         return kCannotMakeFolder;
-    return name.ends_with('/') ? kOk : extractFile(archive, path, info, allowance);
+    // Each folder on the way is held in its turn, so the next is made in it, whatever has taken its name.
+    OpenFolder held;
+    const OpenFolder* at = &folder;
+    std::string_view rest = name;
+    for (std::size_t slash; (slash = rest.find('/')) != std::string_view::npos;
+         rest.remove_prefix(slash + 1)) {
+        const std::string part(rest.substr(0, slash));
+        if (part.empty() || part == ".")
+            continue;
+        OpenFolder next = at->makeFolder(part);
+        if (!next.isOpen())
+            return kCannotMakeFolder;
+        held = std::move(next);
+        at = &held;
+    }
+    return rest.empty() ? kOk : extractFile(archive, *at, std::string(rest), info, allowance);
 }
 
 } // namespace
 
 int unzipToFolder(const char* zipPath, const char* folder, const Limits& limits, std::stop_token stop) {
     if (!zipPath || !folder)
+        return kNoArgument;
+    return unzipToFolder(zipPath, OpenFolder::atPath(folder, true), limits, std::move(stop));
+}
+
+int unzipToFolder(const char* zipPath, const OpenFolder& folder, const Limits& limits, std::stop_token stop) {
+    if (!zipPath)
         return kNoArgument;
     const Archive archive(unzOpen64(zipPath), unzClose);
     if (!archive)

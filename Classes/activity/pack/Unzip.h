@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <stop_token>
 
+namespace engine {
+class OpenFolder;
+}
+
 namespace unzip {
 
 // A pack today holds a few dozen files in under 2 MB, and unpacks to about as much again.
@@ -37,7 +41,11 @@ constexpr int kStopped = 12000;
 
 } // namespace unzip
 
-// Both paths are absolute, and the folder ends in a slash. The files before a failure stay. The stop is
-// heeded between entries and between the blocks of one.
+// Both paths are absolute, and the folder ends in a slash; it is made when it is missing. The files before a
+// failure stay. The stop is heeded between entries and between the blocks of one.
 int unzipToFolder(const char* zipPath, const char* folder, const unzip::Limits& limits = {},
+                  std::stop_token stop = {});
+// The same into a folder that is held open, which the unpack never leaves: a link in it, or put in place of
+// one of its folders meanwhile, is never written through.
+int unzipToFolder(const char* zipPath, const engine::OpenFolder& folder, const unzip::Limits& limits = {},
                   std::stop_token stop = {});

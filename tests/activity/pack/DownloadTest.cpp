@@ -1,6 +1,8 @@
 #include "ActivityTest.h"
 #include "activity/pack/CDownAsset.h"
+#include "activity/pack/PackFiles.h"
 #include "engine/core/MainThread.h"
+#include "pack/Intruder.h"
 #include "pack/OtherDisk.h"
 #include "pack/Packs.h"
 #include "support/FullDisk.h"
@@ -33,6 +35,12 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             runPostedWork();
         }
+    }
+
+    // As the game does at its start.
+    void startAgain() {
+        restart();
+        packfiles::sweepLeftovers();
     }
 
     // As a new player; returns the analytics events.
@@ -220,21 +228,46 @@ TEST_F(DownloadTest, AFileThatCannotBeWrittenEndsInABuiltInEvent) {
         const FullDisk full(pack.size() / 2);
         expectFallbackAfter("e_event_download_fail_23");
     }
-    std::filesystem::create_directories(data.path("7-1.zip.part/inside"));
-    EXPECT_EQ(downloadEvent().back(), "e_event_other_fail_5");
-    EXPECT_TRUE(schedule().isStartActivity());
-    EXPECT_TRUE(data.has("7-1.zip.part/inside")) << "a folder is not the downloader's to remove";
+}
+
+// The names of a pack's download are the downloader's alone: whatever stands under them costs nothing
+// lasting.
+TEST_F(DownloadTest, AFolderUnderTheNameOfADownloadGoes) {
+    server.serve(kPackPath, {.body = pack});
+    for (const char* name : {"7-1.zip/inside/file", "7-1.zip.part/inside/file"})
+        data.write(name, "in the way");
+    EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success");
+    EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
+    EXPECT_FALSE(data.has("7-1.zip"));
+    startAgain();
+    EXPECT_FALSE(data.has("7-1.zip.part"));
 }
 
 TEST_F(DownloadTest, APackIsNeverWrittenThroughALinkUnderTheNameOfItsDownload) {
     const TempFolder elsewhere;
     elsewhere.write("profile", "kept");
     server.serve(kPackPath, {.body = pack});
-    std::filesystem::create_symlink(elsewhere.path("profile"), data.path("7-1.zip.part"));
+    for (const char* name : {"7-1.zip", "7-1.zip.part"})
+        std::filesystem::create_symlink(elsewhere.path("profile"), data.path(name));
     EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success");
     EXPECT_EQ(schedule().getActivityConfigInfo(1)->scoreGoal, 777);
     EXPECT_EQ(elsewhere.read("profile"), "kept");
-    EXPECT_FALSE(data.has("7-1.zip.part") || data.has("7-1.zip"));
+    startAgain();
+    for (const char* name : {"7-1.zip", "7-1.zip.part"})
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(data.path(name)))) << name;
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
+}
+
+// Whoever else can write in the folder may put a link back under the name that a download once wrote to, as
+// fast as it is removed.
+TEST_F(DownloadTest, NoOneCanTakeTheTemporaryNameOfADownload) {
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    server.serve(kPackPath, {.body = pack});
+    const Intruder intruder = Intruder::planting(data.path("7-1.zip.part"), elsewhere.path("profile"));
+    for (int round = 0; round < 10; ++round)
+        EXPECT_EQ(downloadEvent().back(), "e_event_unzip_success") << round;
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
 }
 
 // The usual reason for the link is a larger disk; a pack is still put in place whole or not at all there.

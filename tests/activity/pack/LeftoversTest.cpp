@@ -36,11 +36,12 @@ protected:
 TEST_F(LeftoversTest, TheNextStartSweepsAwayWhatPacksLeftAndNothingElse) {
     const Files leftovers = {{"7-1.zip", "zip"},
                              {"12-3.zip.part", "part"},
+                             {"12-3.zip.q0pw9oe8ir7u.part", "part"},
                              {"activity/.unpacking/event_9.bin", "half"},
                              {"activity.unpacking/event_9.bin", "half, as an older version left it"}};
     const Files others = {{"notes.zip", "a"},        {"7-1.zip.tmp", "b"},    {"7-1.zipped", "c"},
                           {"v7-1.zip", "d"},         {"backup/7-1.zip", "e"}, {"activity/event_1.bin", "f"},
-                          {"activity/7-2.zip", "g"}, {"EventSave.data", "h"}};
+                          {"activity/7-2.zip", "g"}, {"EventSave.data", "h"}, {"7-1.zip.mine.part", "i"}};
     for (const Files& files : {leftovers, others})
         write(data, files);
     data.write("activity/.unpacked/event_8.bin", "whole");

@@ -1,5 +1,6 @@
 #include "activity/pack/Unzip.h"
 #include "activity/pack/Staging.h"
+#include "pack/Intruder.h"
 #include "pack/Packs.h"
 #include "support/FullDisk.h"
 #include "support/StorageTest.h"
@@ -44,10 +45,12 @@ TEST_F(UnzipTest, WritesFilesAndFoldersButNothingOutside) {
                             {"a/../../escaped", "!"},
                             {"../folder/", ""},
                             {data.path("absolute"), "!"},
+                            {"a/b.bin.part", "a file of its own"},
                             {"a/b.bin", large},
                             {"v1..2.txt", ""}})),
               0);
-    EXPECT_EQ(filesWritten(), (Names{"out/a/b.bin", "out/v1..2.txt"}));
+    EXPECT_EQ(filesWritten(), (Names{"out/a/b.bin", "out/a/b.bin.part", "out/v1..2.txt"}));
+    EXPECT_EQ(data.read("out/a/b.bin.part"), "a file of its own");
     EXPECT_EQ(data.read("out/a/b.bin"), large);
     EXPECT_TRUE(data.has("out/empty/deep"));
     EXPECT_FALSE(data.has("folder"));
@@ -103,6 +106,20 @@ TEST_F(UnzipTest, AnEntryIsNeverWrittenThroughALinkUnderItsTemporaryName) {
     EXPECT_EQ(unpack(zipOf({{"levels", "new"}})), 0);
     EXPECT_EQ(data.read("out/levels"), "new");
     EXPECT_FALSE(std::filesystem::is_symlink(data.path("out/levels")));
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
+}
+
+// Whoever can write to the folder may put a link back under the name of an entry's file as fast as it is
+// removed.
+TEST_F(UnzipTest, NoOneCanTakeTheTemporaryNameOfAnEntry) {
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    std::filesystem::create_directories(data.path("out"));
+    const ZipEntries entries = {{"levels", "new"}};
+    const Intruder intruder = Intruder::planting(data.path("out/levels.part"), elsewhere.path("profile"));
+    for (int round = 0; round < 200; ++round)
+        ASSERT_EQ(unpack(zipOf(entries)), 0) << round;
+    EXPECT_EQ(data.read("out/levels"), "new");
     EXPECT_EQ(elsewhere.read("profile"), "kept");
 }
 
@@ -167,8 +184,14 @@ TEST_F(UnzipTest, AStopIsHeededBetweenEntriesAndWithinOne) {
         return unzipToFolder(packaged.path("pack.zip").c_str(), data.path("out/").c_str(),
                              {.bytes = 2 * kLarge, .entryBytes = kLarge}, stop.get_token());
     });
-    while (!std::filesystem::exists(data.path("out/large.part")) &&
-           result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    const auto largeHasAppeared = [&] {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(data.path("out"), ignored))
+            if (entry.path().filename().string().starts_with("large."))
+                return true;
+        return false;
+    };
+    while (!largeHasAppeared() && result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         std::this_thread::yield();
     stop.request_stop();
     EXPECT_EQ(result.get(), 12000);

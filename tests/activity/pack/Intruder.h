@@ -1,0 +1,70 @@
+// Someone else who can write in the game's folder, as in a shared place, and who works against the unpack
+// while it runs: on its own thread, in a tight loop, until the object goes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <stdio.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+class Intruder {
+public:
+    // Moves the folder at `path` aside, puts a link to `outside` in its place, and then the folder back, over
+    // and over. When it stops, the folder is back under its name.
+    static Intruder swapping(const std::string& path, const std::string& aside, const std::string& outside) {
+        return Intruder([=](std::stop_token stop) {
+            while (!stop.stop_requested()) {
+                const bool movedAside = ::rename(path.c_str(), aside.c_str()) == 0;
+                ::symlink(outside.c_str(), path.c_str());
+                std::this_thread::yield();
+                ::unlink(path.c_str());
+                if (movedAside)
+                    ::rename(aside.c_str(), path.c_str());
+            }
+            std::error_code ignored;
+            if (::rename(aside.c_str(), path.c_str()) != 0)
+                std::filesystem::remove_all(aside, ignored);
+        });
+    }
+
+    // Puts a link to `outside` under the name whenever it is not there.
+    static Intruder planting(const std::string& path, const std::string& outside) {
+        return Intruder([=](std::stop_token stop) {
+            while (!stop.stop_requested())
+                ::symlink(outside.c_str(), path.c_str());
+        });
+    }
+
+private:
+    explicit Intruder(std::function<void(std::stop_token)> work) : thread_(std::move(work)) {}
+
+    std::jthread thread_;
+};
+
+// Every file and link below the folder, never following one, by its name there: a file by its contents,
+// a link by where it points.
+inline std::map<std::string, std::string> contentsOf(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::map<std::string, std::string> contents;
+    std::error_code error;
+    for (fs::recursive_directory_iterator each(folder, error), end; !error && each != end;
+         each.increment(error)) {
+        const std::string name = fs::relative(each->path(), folder).string();
+        if (each->is_symlink())
+            contents[name] = "link to " + fs::read_symlink(each->path()).string();
+        else if (each->is_regular_file()) {
+            std::string& content = contents[name];
+            if (FILE* file = ::fopen(each->path().c_str(), "rb")) {
+                char block[4096];
+                for (std::size_t count; (count = ::fread(block, 1, sizeof block, file)) > 0;)
+                    content.append(block, count);
+                ::fclose(file);
+            }
+        } else if (!each->is_directory())
+            contents[name] = "neither a file nor a folder";
+    }
+    return contents;
+}
