@@ -30,7 +30,8 @@ final class KilledWhilePaused {
                 Path data = Files.createTempDirectory(parent, video);
                 prepare(data, video);
                 watchAndKill(assets, data, video, moment);
-                String fault = video.equals("gift") ? coinsAfterRestart(assets, data) : gameAfterRestart(assets, data);
+                String fault = video.equals("gift") ? coinsAfterRestart(assets, data)
+                                                    : gameAfterRestart(assets, data);
                 if (fault != null)
                     faults.add(video + ", paused " + moment + ": " + fault);
             }
@@ -72,7 +73,8 @@ final class KilledWhilePaused {
                             .start();
         try (BufferedReader out = new BufferedReader(new InputStreamReader(phone.getInputStream()))) {
             String line = out.readLine();
-            LibraryTest.expect("ready".equals(line), video + ", paused " + moment + ": the phone ended early");
+            LibraryTest.expect("ready".equals(line),
+                               video + ", paused " + moment + ": the phone ended early");
             // SIGKILL: nothing of the game runs after this.
             phone.destroyForcibly();
             LibraryTest.expect(phone.waitFor() == 128 + 9, "the phone was not killed");

@@ -5,9 +5,9 @@ import org.orbix.cpp.ads.AdsNativeLink;
 import org.orbix.engine.EngineRenderer;
 
 /**
- * A phone's Java part in a process of its own, which the test kills. Its main thread is the GL thread: it runs
- * the events queued on it, also while paused, and frames only while resumed. After each report the ads thread
- * queues takeReports, as docs/android.md asks.
+ * A phone's Java part in a process of its own, which the test kills. Its main thread is the GL thread: it
+ * runs the events queued on it, also while paused, and frames only while resumed. After each report the ads
+ * thread queues takeReports, as docs/android.md asks.
  *
  * Arguments: the assets, the writable folder, the video ("gift" or "revive") and when the game is paused
  * (one of MOMENTS). It plays to the video, reports it watched, prints "ready" and waits to be killed.
@@ -38,7 +38,8 @@ final class Phone {
             openCoinGift();
         else
             loseClassicGame();
-        LibraryTest.expect(Recorder.calls.contains("showRewardedAd[]"), "no video was shown: " + Recorder.calls);
+        LibraryTest.expect(Recorder.calls.contains("showRewardedAd[]"),
+                           "no video was shown: " + Recorder.calls);
 
         switch (arguments[3]) {
         case "frames after the report" -> {
