@@ -1,4 +1,6 @@
-// The natives that the Java bridge classes call back, on threads of their own.
+// The natives that the Java bridge classes call back, on threads of their own. What they post runs in the
+// next frame, or while paused in EngineRenderer.takeReports, which the Java part queues on the GL thread
+// after each.
 
 #include "android/JniText.h"
 #include "myad/JavaCallbacks.h"

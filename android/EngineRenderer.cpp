@@ -149,6 +149,11 @@ JNIEXPORT void Java_org_orbix_engine_EngineRenderer_resume(JNIEnv*, jclass) {
         stage().enterForeground();
 }
 
+JNIEXPORT void Java_org_orbix_engine_EngineRenderer_takeReports(JNIEnv*, jclass) {
+    if (run())
+        stage().takeReports();
+}
+
 JNIEXPORT void Java_org_orbix_engine_EngineRenderer_shutDown(JNIEnv*, jclass) {
     if (run())
         Stage::shutdown();

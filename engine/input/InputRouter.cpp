@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -41,6 +42,13 @@ void InputRouter::gather(Node& node, std::vector<Receiver<Listener>>& frontToBac
 }
 
 void InputRouter::touch(Node& root, TouchPhase phase, int finger, Vec2 location) {
+    // A system may hand over a position that is no number. Whatever the finger held is let go where it last
+    // was, as when the system cancels the touch, and a touch that would begin there does not.
+    if (!std::isfinite(location.x) || !std::isfinite(location.y)) {
+        if (const auto found = contacts_.find(finger); found != contacts_.end())
+            follow(TouchPhase::Cancelled, finger, found->second->touch.location);
+        return;
+    }
     if (phase != TouchPhase::Began)
         return follow(phase, finger, location);
     // The end of this finger's last touch may never have been reported.

@@ -132,6 +132,8 @@ void Stage::enterBackground() {
     if (!application_ || std::exchange(inBackground_, true))
         return;
     cancelTouches();
+    // As in the frame that would have come: the scene still runs, and the save below keeps what it decides.
+    runPostedWork();
     application_->onEnterBackground();
     mixer().setSuspended(true);
     saveToDisk();
@@ -142,6 +144,14 @@ void Stage::enterForeground() {
         return;
     mixer().setSuspended(false);
     application_->onEnterForeground();
+}
+
+void Stage::takeReports() {
+    if (!application_ || (!paused_ && !inBackground_))
+        return;
+    runPostedWork();
+    drainReleasePool();
+    saveToDisk();
 }
 
 void Stage::contextRecreated() {

@@ -39,7 +39,7 @@ public:
     // Takes the place of the running scene at once.
     void runScene(Scene* scene);
 
-    // While paused, frames do nothing.
+    // While paused, frames do nothing: see takeReports for what other threads hand over meanwhile.
     void pause() { paused_ = true; }
     void resume();
     bool isPaused() const { return paused_; }
@@ -70,8 +70,15 @@ public:
     void releaseKey(Key key);
     void typeText(std::string_view text);
 
+    // Runs what other threads posted before it, such as the report of a video that pays, and saves it all
+    // to disk: after this, the process may be killed without another call.
     void enterBackground();
     void enterForeground();
+    // For after another thread has posted work, such as a report of the platform. While paused or in the
+    // background, where no frame comes, it runs that work and saves what it decides to disk; the clock,
+    // timers and actions stay still and nothing is drawn, so what shows it waits for the frames after
+    // resuming. Otherwise it does nothing, and the next frame runs the work.
+    void takeReports();
     // Call with the new context current.
     void contextRecreated();
 

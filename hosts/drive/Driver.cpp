@@ -191,6 +191,8 @@ void Driver::report(std::string_view callback, const JavaValue& argument) {
     requireRunning();
     if (!subject_.report || !subject_.report(callback, argument))
         throw Refusal("there is no callback " + std::string(callback));
+    // As the Java part does after each report, so that one in the background reaches the disk at once.
+    stage().takeReports();
 }
 
 std::vector<NodeInfo> Driver::tree() const {

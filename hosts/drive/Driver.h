@@ -104,7 +104,8 @@ public:
     engine::JavaTable& javaPart() { return java_; }
     // `method` may be "method:argument".
     void answer(std::string method, engine::JavaValue result);
-    // By the last word of the exported name. What is posted takes effect in the next frame.
+    // By the last word of the exported name. What is posted takes effect in the next frame, or at once and
+    // saved to disk in the background, as the Java part's takeReports has it.
     void report(std::string_view callback, const engine::JavaValue& argument = {});
 
     // --- What comes out

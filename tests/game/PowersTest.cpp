@@ -17,6 +17,7 @@
 #include "game/powers/RetatePowerBtn.h"
 
 #include <climits>
+#include <limits>
 
 using namespace engine;
 
@@ -248,6 +249,42 @@ TEST_F(Powers, ABombThatHitsNothingComesBackAndOneThatHitsCostsOne) {
     EXPECT_EQ(countEvents("item_bomb_consume_classic"), 1);
     EXPECT_FALSE(bomb()->getIsPowerUsing());
     EXPECT_EQ(missing(), Texts{});
+}
+
+// A system may hand over a touch at no number. It lets go of the bomb where it last was, as a cancel does:
+// over nothing, the bomb comes back unspent and can be lifted again; over the blocks, it goes off there.
+TEST_F(Powers, ATouchAtNoNumberLetsGoOfTheBombWhereItLastWas) {
+    constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    put("bomb_num", 2);
+    startClassic({"###"}, {kind::flat3, kind::flat2, kind::single});
+    use(bomb());
+    const Vec2 home = find<BombPower>()->worldPosition();
+    const struct {
+        TouchPhase phase;
+        Vec2 where;
+    } strayTouches[] = {{TouchPhase::Moved, {kNan, 300}},
+                        {TouchPhase::Moved, {300, kInfinity}},
+                        {TouchPhase::Ended, {-kInfinity, kNan}},
+                        {TouchPhase::Began, {kNan, kNan}}};
+    for (const auto& stray : strayTouches) {
+        SCOPED_TRACE(testing::Message() << "phase " << static_cast<int>(stray.phase));
+        liftBomb();
+        aim(8, 8);
+        touch(stray.phase, stray.where);
+        wait(0.5);
+        EXPECT_EQ(find<BombPower>()->worldPosition(), home);
+        EXPECT_FALSE(isShown("BombLeadFrame"));
+        EXPECT_EQ(stored("bomb_num"), 2);
+    }
+
+    liftBomb();
+    aim(1, 1);
+    touch(TouchPhase::Moved, {-kInfinity, 0});
+    wait(2);
+    EXPECT_EQ(rows(), Rows{});
+    EXPECT_EQ(stored("bomb_num"), 1);
+    EXPECT_FALSE(bomb()->getIsPowerUsing());
 }
 
 // The explosion starts as the bomb is let go, and its blast clears the board about 0.1 s later. A close or a

@@ -116,6 +116,36 @@ TEST_F(DispatchTest, WorkPostedInTheLastFrameRunsInTheSceneBeforeTheFinalSave) {
     EXPECT_EQ(get("late"), KeyValueStore::Value(7));
 }
 
+// A phone kills a paused game without a word: what was posted before the pause, or while paused and then
+// taken, must be on the disk at once. Time stands still meanwhile, so what the work starts waits.
+TEST_F(DispatchTest, WorkPostedAroundAPauseIsOnTheDiskAtOnceAndItsTimersWait) {
+    for (const std::string key : {"posted before the pause", "posted while paused"}) {
+        SCOPED_TRACE(key);
+        Node* node = show(Node::create());
+        bool fired = false;
+        const auto post = [&] {
+            std::thread([&] {
+                postToMainThread([&] {
+                    store().set(key, 30);
+                    node->after(0.1f, "show", [&] { fired = true; });
+                });
+            }).join();
+        };
+        if (key == "posted before the pause")
+            post();
+        background();
+        if (key == "posted while paused") {
+            post();
+            stage().takeReports();
+        }
+        frames(30);
+        EXPECT_FALSE(fired);
+        kill();
+        start();
+        EXPECT_EQ(get(key), KeyValueStore::Value(30));
+    }
+}
+
 TEST_F(DispatchTest, ObserversMayComeAndGoDuringAPost) {
     Node* first = show(Node::create());
     Node* second = show(Node::create());

@@ -41,6 +41,7 @@ public final class LibraryTest {
             followsTheLifeCycle();
             startsAgainInTheSameProcess();
             drawsIntoANewSurface();
+            KilledWhilePaused.run(assets, data);
             expect(Recorder.faults.isEmpty(), Recorder.faults.toString());
             expect(Recorder.stringsFreed > 0, "no string was watched for leaks");
         } finally {
@@ -91,6 +92,7 @@ public final class LibraryTest {
         });
         reporter.start();
         reporter.join();
+        EngineRenderer.takeReports();
         expect(Recorder.calls.isEmpty(), "a report took effect before the frame");
         play(0.1);
         expect(Recorder.calls.containsAll(List.of("setSupportAdmob[false]", "setSupportAdmob[true]")),
@@ -168,7 +170,7 @@ public final class LibraryTest {
         Recorder.nativeReturned();
     }
 
-    private static void play(double seconds) {
+    static void play(double seconds) {
         for (long frames = Math.round(seconds * 10); frames > 0; --frames) {
             expect(EngineRenderer.frame(nanos += 100_000_000), "the game asked to finish");
             Recorder.nativeReturned();

@@ -12,5 +12,6 @@ public final class EngineRenderer {
     public static native void focusLost();
     public static native void pause();
     public static native void resume();
+    public static native void takeReports();
     public static native void shutDown();
 }

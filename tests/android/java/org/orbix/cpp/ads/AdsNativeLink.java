@@ -3,6 +3,8 @@ package org.orbix.cpp.ads;
 import test.Recorder;
 
 public final class AdsNativeLink {
+    public static boolean rewardedLoaded;
+
     public static native void onRewardedAdLoaded();
     public static native void onRewardedAdCompleteed();
     public static native void onRewardedAdCanceled();
@@ -13,6 +15,15 @@ public final class AdsNativeLink {
     static float getBannerHeight() {
         Recorder.note("getBannerHeight");
         return 12.5f;
+    }
+
+    static boolean isRewardedAdLoaded() {
+        Recorder.note("isRewardedAdLoaded");
+        return rewardedLoaded;
+    }
+
+    static void showRewardedAd() {
+        Recorder.note("showRewardedAd");
     }
 
     static void setSupportAdmob(boolean consented) {
