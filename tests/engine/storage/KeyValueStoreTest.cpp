@@ -1,10 +1,12 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/storage/Files.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/StorageTest.h"
 
 #include <climits>
 #include <map>
+#include <optional>
 
 using namespace engine;
 
@@ -46,12 +48,12 @@ TEST_F(KeyValueStoreTest, OnlyAFlushAfterAChangeWrites) {
 }
 
 TEST_F(KeyValueStoreTest, AWriteThatFailedIsTriedAgainAtTheEndOfTheRun) {
-    data.write(kFile + ".tmp/obstacle", "");
+    std::optional<ReadOnlyFolder> readOnly(data.path());
     store().setInt("coins", 5);
     store().flush();
     ASSERT_FALSE(data.has(kFile));
 
-    files().removeFolder(kFile + ".tmp");
+    readOnly.reset();
     restart();
     EXPECT_EQ(store().getInt("coins"), 5);
 }

@@ -2,12 +2,14 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/StorageTest.h"
 #include "support/Unreadable.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 using namespace engine;
 
@@ -44,11 +46,13 @@ protected:
 };
 
 TEST_F(SaveFilesTest, ACommitThatCannotBePreparedChangesNoFileAndIsStillRead) {
-    files().createFolder("preferences.xml.new.tmp");
-    makeAMove();
+    {
+        const ReadOnlyFolder readOnly(data.path());
+        makeAMove();
+    }
     EXPECT_EQ(saves().read("board"), Bytes{'b'});
     EXPECT_TRUE(saves().read("level").empty());
-    EXPECT_FALSE(data.has("board.new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 3);
     EXPECT_EQ(afterKill(), "1ain play");
 }
 
@@ -107,12 +111,12 @@ TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
             store().flush();
         }
     };
-    files().createFolder("preferences.xml.new.tmp");
+    std::optional<ReadOnlyFolder> readOnly(data.path());
     makeAMove();
     const std::size_t failures = log.errors().size();
     ASSERT_GT(failures, 0u);
 
-    files().removeFolder("preferences.xml.new.tmp");
+    readOnly.reset();
     endFrames(SaveFiles::kRetryMillis / 1000.0 - 0.2);
     EXPECT_EQ(log.errors().size(), failures) << "no try in every frame";
     EXPECT_EQ(data.read("board"), "a");
