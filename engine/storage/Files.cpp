@@ -187,7 +187,8 @@ Files::Contents Files::readAtMost(const std::string& path, std::size_t most) {
         contents.reason = std::move(reason);
         return contents;
     };
-    // A save is always a file of its own; only what a link leads to that is not a file is not taken for one.
+    // The name itself first: a file there that cannot be opened or read is Unreadable, but a link counts only
+    // when it leads to a file that opens.
     struct stat name {};
     if (::lstat(path.c_str(), &name) != 0)
         return errno == ENOENT ? contents : fail(Kind::Unreadable, lastError().message());

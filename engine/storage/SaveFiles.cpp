@@ -18,7 +18,8 @@ namespace {
 using Kind = Files::Contents::Kind;
 
 // A line of the journal is one of these and a name.
-// And a space and the name of the prepared file; a journal of an older version has none, for `name.new`.
+// And a space and the name of the prepared file; a journal of an older version has none, and means
+// `name.new`.
 constexpr char kReplace = '+';
 constexpr char kRemove = '-';
 // And a space and the name that the file is renamed to, before its prepared file is put in place.
