@@ -3,18 +3,23 @@
 #include "activity/pack/PackFiles.h"
 #include "app/Notifications.h"
 #include "app/SceneManager.h"
+#include "app/StoreKeys.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Instance.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/render/ProgramCache.h"
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/SaveFiles.h"
 #include "engine/text/SystemLabel.h"
 #include "framework/helper/AssetsMgr.h"
 #include "framework/helper/CStrinCfg.h"
 #include "framework/ui/Fonts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string_view>
 
 using namespace engine;
 
@@ -37,6 +42,16 @@ void chooseLettering() {
         "Roboto Slab, Noto Kufi Arabic, Noto Serif, Noto Sans CJK JP Bold";
     for (const char* name : {"", font::system, font::leaving})
         setFontAlias(name, kLettering);
+}
+
+// The classic game, the event level and the challenge days (`challengeYYYYMMDD`).
+bool isSaveName(std::string_view name) {
+    constexpr std::string_view kDay = "challenge";
+    const std::string_view date = name.substr(std::min(name.size(), kDay.size()));
+    return name == savefile::classicGame || name == "EventSave.data" ||
+           (name.starts_with(kDay) && date.size() == 8 && std::ranges::all_of(date, [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+            }));
 }
 
 void buildStandardPrograms() {
@@ -75,6 +90,7 @@ bool GameApplication::onLaunch() {
     // In front, so that a downloaded file wins over the packaged one.
     files().addSearchPath(files().writableFolder(), true);
     packfiles::sweepLeftovers();
+    saves().sweepOldTemporaryFiles(isSaveName);
     AssetsMgr::getInstance()->initialize();
     SceneManager::getInstance()->replaceScene(eSceneType::Splash, false);
     return true;

@@ -4,9 +4,13 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
+#include <random>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -95,18 +99,39 @@ Buffer readWhole(const std::string& path) {
     return content;
 }
 
-std::error_code writeWhole(const std::string& path, ByteView bytes) {
-    Descriptor file(createAfresh(path));
+// Of the file that stands under the name, not of what a link there leads to.
+std::optional<mode_t> modeOf(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
+    return status.st_mode & 0777;
+}
+
+// A new file beside `path`, with the mode of the file there, whose name is put in `made`. Nothing of it is
+// left when it fails.
+std::error_code writeBesideFile(const std::string& path, std::string_view ending, ByteView bytes,
+                                std::string& made) {
+    if (path.empty())
+        return std::make_error_code(std::errc::invalid_argument);
+    const std::optional<mode_t> mode = modeOf(path);
+    Descriptor file(createUnguessable(path, ending, made));
     if (!file.isOpen())
         return lastError();
-    while (!bytes.empty()) {
+    std::error_code error;
+    if (mode && ::fchmod(file.number(), *mode) != 0)
+        error = lastError();
+    while (!error && !bytes.empty()) {
         const ssize_t count = ::write(file.number(), bytes.data(), bytes.size());
         if (count >= 0)
             bytes = bytes.subspan(count);
         else if (errno != EINTR)
-            return lastError();
+            error = lastError();
     }
-    return file.close() ? std::error_code() : lastError();
+    if (!file.close() && !error)
+        error = lastError();
+    if (error)
+        ::unlink(made.c_str());
+    return error;
 }
 
 std::error_code replaceFile(const std::string& path, ByteView bytes) {
@@ -114,13 +139,40 @@ std::error_code replaceFile(const std::string& path, ByteView bytes) {
     fs::create_directories(folderOf(path), error);
     if (error)
         return error;
-    const std::string temporary = path + ".tmp";
-    error = writeWhole(temporary, bytes);
-    if (!error)
-        fs::rename(temporary, path, error);
+    std::string temporary;
+    error = writeBesideFile(path, ".tmp", bytes, temporary);
+    if (error)
+        return error;
+    fs::rename(temporary, path, error);
     if (error)
         ::unlink(temporary.c_str());
     return error;
+}
+
+// Letters and digits, so that the name is as plain as the one that it is made of.
+constexpr std::string_view kUnguessableLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kUnguessableLength = 12;
+
+std::string unguessableLetters() {
+    std::array<unsigned char, kUnguessableLength> noise{};
+    std::size_t done = 0;
+    while (done < noise.size()) {
+        const ssize_t count = ::getrandom(noise.data() + done, noise.size() - done, 0);
+        if (count > 0)
+            done += count;
+        else if (errno != EINTR)
+            break;
+    }
+    if (done < noise.size()) {
+        std::random_device device;
+        for (unsigned char& byte : noise)
+            byte = static_cast<unsigned char>(device());
+    }
+    std::string letters;
+    for (const unsigned char byte : noise)
+        letters += kUnguessableLetters[byte % kUnguessableLetters.size()];
+    return letters;
 }
 
 } // namespace
@@ -135,14 +187,35 @@ Files::Contents Files::readAtMost(const std::string& path, std::size_t most) {
         contents.reason = std::move(reason);
         return contents;
     };
-    const Descriptor file(::open(path.c_str(), kReadFlags));
-    if (!file.isOpen())
+    // The name itself first: a file there that cannot be opened or read is Unreadable, but a link counts only
+    // when it leads to a file that opens.
+    struct stat name {};
+    if (::lstat(path.c_str(), &name) != 0)
         return errno == ENOENT ? contents : fail(Kind::Unreadable, lastError().message());
+    if (S_ISDIR(name.st_mode))
+        return fail(Kind::NotAFile, "it is a folder");
+    const bool isLink = S_ISLNK(name.st_mode);
+    if (isLink) {
+        struct stat target {};
+        if (::stat(path.c_str(), &target) != 0)
+            return errno == ENOENT
+                       ? contents
+                       : fail(Kind::NotAFile, "it is a link that leads to no file: " + lastError().message());
+        if (!S_ISREG(target.st_mode))
+            return fail(Kind::NotAFile, "it is a link to what is not a file");
+    } else if (!S_ISREG(name.st_mode)) {
+        return fail(Kind::NotAFile, "it is not a file");
+    }
+    const Descriptor file(::open(path.c_str(), kReadFlags | O_NOCTTY));
+    if (!file.isOpen() && errno == ENOENT)
+        return contents;
+    if (!file.isOpen() && isLink)
+        return fail(Kind::NotAFile, "it is a link to a file that cannot be opened: " + lastError().message());
+    if (!file.isOpen())
+        return fail(Kind::Unreadable, lastError().message());
     struct stat status {};
     if (::fstat(file.number(), &status) != 0)
         return fail(Kind::Unreadable, lastError().message());
-    if (S_ISDIR(status.st_mode))
-        return fail(Kind::NotAFile, "it is a folder");
     if (!S_ISREG(status.st_mode))
         return fail(Kind::NotAFile, "it is not a file");
     contents.kind = Kind::Whole;
@@ -214,6 +287,14 @@ bool Files::write(std::string_view name, ByteView bytes) {
 
 bool Files::write(std::string_view name, std::string_view text) {
     return write(name, ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string Files::writeBeside(std::string_view name, std::string_view ending, ByteView bytes) {
+    std::string made;
+    if (!succeeded("write beside", name, writeBesideFile(writablePath(name), ending, bytes, made)))
+        return {};
+    noteUnsynced(made);
+    return std::string(name) + made.substr(writablePath(name).size());
 }
 
 bool Files::createFolder(std::string_view name) {
@@ -288,6 +369,29 @@ int createAfresh(const std::string& path) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             return -1;
     }
+}
+
+// A clash is all but impossible but for whoever plants what they have seen: a few tries are enough.
+int createUnguessable(const std::string& stem, std::string_view ending, std::string& made) {
+    constexpr int kTries = 8;
+    for (int tries = 1;; ++tries) {
+        made = stem + '.' + unguessableLetters() + std::string(ending);
+        const int file = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (file >= 0 || errno != EEXIST || tries == kTries)
+            return file;
+    }
+}
+
+std::string_view unguessableStem(std::string_view name, std::string_view ending) {
+    if (!name.ends_with(ending) || name.size() < ending.size() + kUnguessableLength + 2)
+        return {};
+    name.remove_suffix(ending.size());
+    const std::string_view letters = name.substr(name.size() - kUnguessableLength);
+    name.remove_suffix(kUnguessableLength);
+    const bool made = name.ends_with('.') && std::ranges::all_of(letters, [](char c) {
+                          return kUnguessableLetters.find(c) != std::string_view::npos;
+                      });
+    return made ? name.substr(0, name.size() - 1) : std::string_view();
 }
 
 } // namespace engine

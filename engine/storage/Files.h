@@ -39,6 +39,9 @@ public:
 
     // For a file that holds what must never be taken for empty when it cannot be read, such as a save.
     struct Contents {
+        // A real file that cannot be read is Unreadable. What is not a file at all is NotAFile: a folder, a
+        // pipe, a socket, a device, a link that leads to none of these or to a file that cannot be opened.
+        // A link that leads nowhere is Missing.
         enum class Kind { Missing, Whole, TooLarge, NotAFile, Unreadable };
         Kind kind = Kind::Missing;
         // All of a whole file, and the first bytes of one that is too large.
@@ -50,9 +53,12 @@ public:
     static Contents readAtMost(const std::string& path, std::size_t most);
 
     // Whatever changes the disk logs its failure. `write` creates the folders above the file and does not
-    // wait for the disk.
+    // wait for the disk. A file that is replaced keeps its mode; a new one has the umask's.
     bool write(std::string_view name, ByteView bytes);
     bool write(std::string_view name, std::string_view text);
+    // Writes a new file beside the file `name`, under a name that no one can guess and that ends in `ending`,
+    // with the mode of the file at `name`. Answers the new name in the form of `name`; empty on failure.
+    std::string writeBeside(std::string_view name, std::string_view ending, ByteView bytes);
     bool createFolder(std::string_view name);
     bool rename(std::string_view from, std::string_view to);
     // True when the file, or the folder with all that is in it, is gone afterwards. A link is removed
@@ -80,5 +86,12 @@ Files& files();
 // Opens a new, empty file for writing, in place of whatever stands under that name but a folder: a link there
 // is removed, never followed, and a pipe is never waited on. -1 with errno set when it cannot be made.
 int createAfresh(const std::string& path);
+
+// Opens a new, empty file for writing under the name `stem` + "." + letters that no one can guess + `ending`,
+// which is put in `made`. Whatever stands under a name that it tries is left alone, and another is tried.
+// -1 with errno set when none can be made.
+int createUnguessable(const std::string& stem, std::string_view ending, std::string& made);
+// The stem of a name that `createUnguessable` makes with this ending; empty for any other name.
+std::string_view unguessableStem(std::string_view name, std::string_view ending);
 
 } // namespace engine

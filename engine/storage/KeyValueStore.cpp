@@ -170,8 +170,10 @@ bool read(std::string_view text, Values& values) {
 } // namespace
 
 KeyValueStore::KeyValueStore() : files_(files()), saves_(saves()) {
-    if (!files_.writableFolder().empty())
-        load();
+    if (files_.writableFolder().empty())
+        return;
+    load();
+    saves_.sweepOldTemporaryFiles([](std::string_view name) { return name == kFileName; });
 }
 
 template <class T>
@@ -251,12 +253,8 @@ void KeyValueStore::load() {
 // By the commit that replaces it, which renames it: a run that dies before then finds the damaged file again,
 // and a folder that takes no change now keeps it until it does.
 void KeyValueStore::setFileAside() {
-    const std::string firstChoice = std::string(kFileName) + kSetAsideEnding;
-    std::string aside = firstChoice;
-    for (int number = 2; files_.exists(files_.writableFolder() + aside) ||
-                         files_.folderExists(files_.writableFolder() + aside);
-         ++number)
-        aside = firstChoice + std::to_string(number);
+    // Whatever stands under a name, be it a link that leads nowhere, is not the player's file.
+    const std::string aside = saves_.unusedName(std::string(kFileName) + kSetAsideEnding);
     logError("%s is damaged; kept as %s", filePath().c_str(), (files_.writableFolder() + aside).c_str());
     saves_.setAside(kFileName, aside);
     changed_ = true;

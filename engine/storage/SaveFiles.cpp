@@ -18,6 +18,8 @@ namespace {
 using Kind = Files::Contents::Kind;
 
 // A line of the journal is one of these and a name.
+// And a space and the name of the prepared file; a journal of an older version has none, and means
+// `name.new`.
 constexpr char kReplace = '+';
 constexpr char kRemove = '-';
 // And a space and the name that the file is renamed to, before its prepared file is put in place.
@@ -44,6 +46,41 @@ bool isFolder(const std::string& path) {
 bool isFile(const std::string& path) {
     struct stat status {};
     return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The name `name.new` of older versions, or one made beside the file for a commit.
+bool isPreparedFileOf(std::string_view prepared, std::string_view name) {
+    return prepared == std::string(name) + SaveFiles::kPreparedEnding ||
+           (!name.empty() && unguessableStem(prepared, SaveFiles::kPreparedEnding) == name);
+}
+
+struct Step {
+    char kind;
+    std::string name;
+    // The prepared file, or the name to set the file aside under.
+    std::string other;
+};
+
+// Lines that are not one of the steps, or that would reach outside the folder, are not.
+std::vector<Step> stepsOf(const Bytes& journal) {
+    std::vector<Step> steps;
+    std::istringstream lines(std::string(journal.begin(), journal.end()));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty())
+            continue;
+        Step step{line[0], line.substr(1), {}};
+        if (const std::size_t space = step.name.find(' '); space != std::string::npos) {
+            step.other = step.name.substr(space + 1);
+            step.name.resize(space);
+        }
+        if (step.kind == kReplace && step.other.empty())
+            step.other = step.name + SaveFiles::kPreparedEnding;
+        const bool isStep = (step.kind == kReplace && isPreparedFileOf(step.other, step.name)) ||
+                            (step.kind == kSetAside && isPlainName(step.other)) || step.kind == kRemove;
+        if (isStep && isPlainName(step.name))
+            steps.push_back(std::move(step));
+    }
+    return steps;
 }
 
 } // namespace
@@ -89,6 +126,13 @@ void SaveFiles::remove(std::string_view name) {
 void SaveFiles::setAside(std::string_view name, std::string_view aside) {
     asides_.emplace_back(name, aside);
     changed_ = true;
+}
+
+std::string SaveFiles::unusedName(std::string_view first) const {
+    std::string name(first);
+    for (int number = 2; isThere(pathOf(name)); ++number)
+        name = std::string(first) + std::to_string(number);
+    return name;
 }
 
 void SaveFiles::stopSaving(const std::string& reason) {
@@ -168,16 +212,25 @@ bool SaveFiles::commitTogether(const Held& changes) {
     std::string journal;
     for (const auto& [name, aside] : asides_)
         journal += kSetAside + name + ' ' + aside + '\n';
-    bool prepared = true;
+    std::vector<std::string> prepared;
+    bool isPrepared = true;
     for (const auto& [name, bytes] : changes) {
-        journal += (bytes ? kReplace : kRemove) + name + '\n';
-        prepared = prepared && (!bytes || files_.write(name + kPreparedEnding, *bytes));
+        if (!bytes) {
+            journal += kRemove + name + '\n';
+            continue;
+        }
+        std::string file = files_.writeBeside(name, kPreparedEnding, *bytes);
+        isPrepared = !file.empty();
+        if (!isPrepared)
+            break;
+        journal += kReplace + name + ' ' + file + '\n';
+        prepared.push_back(std::move(file));
     }
-    hasJournal_ = prepared && files_.write(kJournalName, journal);
+    hasJournal_ = isPrepared && files_.write(kJournalName, journal);
     if (hasJournal_)
         return finishJournal();
-    for (const auto& [name, bytes] : changes)
-        files_.remove(name + kPreparedEnding);
+    for (const std::string& file : prepared)
+        files_.remove(file);
     return false;
 }
 
@@ -188,63 +241,87 @@ bool SaveFiles::finishJournal() {
         return true;
     if (!isSaving())
         return false;
-    const Files::Contents journal = Files::readAtMost(pathOf(kJournalName), kMostBytes);
-    // A pipe or the like under the name was never a journal, and holds nothing.
-    if (journal.kind == Kind::NotAFile && !isFolder(pathOf(kJournalName))) {
-        hasJournal_ = !files_.remove(kJournalName);
-        return !hasJournal_;
+    const std::string path = pathOf(kJournalName);
+    const Files::Contents journal = Files::readAtMost(path, kMostBytes);
+    // A commit writes its journal as a file of its own, so what else stands there was never one and holds
+    // nothing of the saves'. A folder may hold someone's files, and is moved out of the way whole.
+    if (journal.kind == Kind::NotAFile) {
+        bool cleared = true;
+        if (isFolder(path)) {
+            const std::string aside = unusedName(std::string(kJournalName) + kSetAsideEnding);
+            cleared = files_.rename(kJournalName, aside);
+            if (cleared)
+                logError("%s is a folder, not a journal; set aside as %s", path.c_str(),
+                         pathOf(aside).c_str());
+        } else {
+            cleared = files_.remove(kJournalName);
+        }
+        hasJournal_ = !cleared;
+        return cleared;
     }
-    if (journal.kind == Kind::Unreadable || journal.kind == Kind::NotAFile) {
-        stopSaving(format("cannot finish the commit in %s: %s", pathOf(kJournalName).c_str(),
-                          journal.reason.c_str()));
+    if (journal.kind == Kind::Unreadable) {
+        stopSaving(format("cannot finish the commit in %s: %s", path.c_str(), journal.reason.c_str()));
         return false;
     }
-    std::istringstream lines(std::string(journal.bytes.begin(), journal.bytes.end()));
-    for (std::string line; std::getline(lines, line);) {
-        std::string name = line.empty() ? line : line.substr(1);
-        std::string aside;
-        if (!line.empty() && line[0] == kSetAside) {
-            const std::size_t space = name.find(' ');
-            aside = space == std::string::npos ? std::string() : name.substr(space + 1);
-            name.resize(std::min(space, name.size()));
-            if (!isPlainName(aside))
-                continue;
-        }
-        const std::string prepared = name + kPreparedEnding;
-        if (!isPlainName(name))
-            continue;
+    const std::vector<Step> steps = stepsOf(journal.bytes);
+    const auto preparedOf = [&](const std::string& name) {
+        const auto found = std::ranges::find_if(
+            steps, [&](const Step& step) { return step.kind == kReplace && step.name == name; });
+        return found == steps.end() || !isFile(pathOf(found->other)) ? std::string() : found->other;
+    };
+    for (const auto& [kind, name, other] : steps) {
+        const std::string prepared = preparedOf(name);
         if (isFolder(pathOf(name))) {
             keep(name, "a folder stands in its place");
-            if (isFile(pathOf(prepared)))
+            if (!prepared.empty())
                 files_.remove(prepared);
             continue;
         }
-        const bool isPrepared = files_.exists(pathOf(prepared));
-        // Whatever took the name that was chosen for it must not cost the file that was to go there.
-        if (line[0] == kSetAside && isPrepared && isThere(pathOf(name)) &&
-            (isThere(pathOf(aside)) || !files_.rename(name, aside)))
+        // Whatever took the name that was chosen for it is not the player's, and keeps its place.
+        if (kind == kSetAside && !prepared.empty() && isThere(pathOf(name))) {
+            const std::string aside = unusedName(other);
+            if (!files_.rename(name, aside))
+                return false;
+            if (aside != other)
+                logError("%s is kept as %s, since something else stands under %s", pathOf(name).c_str(),
+                         pathOf(aside).c_str(), other.c_str());
+        }
+        if (kind == kReplace && !prepared.empty() && !files_.rename(prepared, name))
             return false;
-        if (line[0] == kReplace && isPrepared && !files_.rename(prepared, name))
-            return false;
-        if (line[0] == kRemove && isThere(pathOf(name)) && !files_.remove(name))
+        if (kind == kRemove && isThere(pathOf(name)) && !files_.remove(name))
             return false;
     }
     hasJournal_ = !files_.remove(kJournalName);
     return !hasJournal_;
 }
 
-// Once the journal is settled, every prepared file is a leftover, and so is the journal's temporary file and
-// those of prepared files. What anything else put in the folder stays; the temporary file that a kill leaves
-// of a file that is written alone is replaced by the next write of that file.
+// Once the journal is settled, every prepared file is a leftover, and so is every temporary file that a write
+// of this program made in the folder. Those under the fixed names of older versions are too: `name.new`, the
+// journal's and `name.new.tmp`. What anything else put in the folder stays, and so does any folder.
 void SaveFiles::sweepLeftovers() const {
-    const auto isLeftover = [](std::string_view name) {
+    sweep([](std::string_view name) {
+        if (isPlainName(unguessableStem(name, kTemporaryEnding)) ||
+            isPlainName(unguessableStem(name, kPreparedEnding)))
+            return true;
         const bool temporary = name.ends_with(kTemporaryEnding);
         if (temporary)
             name.remove_suffix(kTemporaryEnding.size());
         if (name.ends_with(kPreparedEnding))
             return isPlainName(name.substr(0, name.size() - std::string_view(kPreparedEnding).size()));
         return temporary && name == kJournalName;
-    };
+    });
+}
+
+void SaveFiles::sweepOldTemporaryFiles(const std::function<bool(std::string_view)>& isSaveName) const {
+    if (files_.writableFolder().empty() || !isSaving() || hasJournal_)
+        return;
+    sweep([&](std::string_view name) {
+        return name.ends_with(kTemporaryEnding) &&
+               isSaveName(name.substr(0, name.size() - kTemporaryEnding.size()));
+    });
+}
+
+void SaveFiles::sweep(const std::function<bool(std::string_view)>& isLeftover) const {
     std::vector<std::string> leftovers;
     std::error_code error;
     for (std::filesystem::directory_iterator each(files_.writableFolder(), error), end; !error && each != end;

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -24,10 +25,13 @@ namespace engine {
 
 class SaveFiles {
 public:
-    // A commit of several files prepares each under its name with this ending. It has happened once the
-    // journal that lists them is there; putting them in place can then be finished by any later run.
+    // A commit of several files prepares each beside it, under a name that no one can guess with this
+    // ending. It has happened once the journal that lists them is there; putting them in place can then be
+    // finished by any later run.
     static constexpr const char* kPreparedEnding = ".new";
     static constexpr const char* kJournalName = "commit.journal";
+    // Whatever that is not a file stands under the journal's name is set aside under it with this ending.
+    static constexpr const char* kSetAsideEnding = ".unreadable";
     // By the engine's clock, from a commit that failed to the next try, if nothing changes first. Every try
     // that fails is logged, so there is not one in every frame.
     static constexpr std::int64_t kRetryMillis = 2000;
@@ -44,8 +48,15 @@ public:
     Files::Contents load(std::string_view name) const;
     void write(std::string_view name, ByteView bytes);
     void remove(std::string_view name);
-    // By the next commit, which must write the file anew: the file as it is now is renamed `aside`.
+    // By the next commit, which must write the file anew: the file as it is now is renamed `aside`, or,
+    // when something has taken that name by then, the first of `aside2`, `aside3`... that is free.
     void setAside(std::string_view name, std::string_view aside);
+    // That first name, where nothing stands: not even a link that leads nowhere.
+    std::string unusedName(std::string_view first) const;
+
+    // Removes the temporary files, under the name of a save and ".tmp", through which earlier versions wrote
+    // the saves that these names are of. Nothing writes through such a name now. Not while saving is stopped.
+    void sweepOldTemporaryFiles(const std::function<bool(std::string_view)>& isSaveName) const;
 
     // For a file that the rest depends on and that cannot be read now: nothing is written for the rest of the
     // run, so that the files stay as they are.
@@ -68,6 +79,7 @@ private:
     bool commitTogether(const Held& changes);
     bool finishJournal();
     void sweepLeftovers() const;
+    void sweep(const std::function<bool(std::string_view)>& isLeftover) const;
     std::string pathOf(std::string_view name) const;
 
     Files& files_;

@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include "support/ReadOnlyFolder.h"
 #include "support/StorageTest.h"
 
 #include <sys/stat.h>
@@ -37,7 +38,7 @@ TEST_F(FilesTest, WhatIsNoFileReadsAsEmpty) {
 TEST_F(FilesTest, AFailedWriteIsLoggedAndLeavesTheOldFile) {
     const Bytes saved{1, 0, 255};
     ASSERT_TRUE(files().write("save.data", saved));
-    data.write("save.data.tmp/obstacle", "");
+    const ReadOnlyFolder readOnly(data.path());
 
     EXPECT_FALSE(files().write("save.data", Bytes{9}));
     EXPECT_TRUE(log.has("cannot write save.data"));
@@ -66,9 +67,10 @@ TEST_F(FilesTest, RemovingALinkNeverRemovesWhatItPointsTo) {
     EXPECT_EQ(elsewhere.read("folder/kept"), "kept");
 }
 
-// Whoever else can write to the folder may plant anything under the name of a temporary file, and a killed
-// run leaves one behind.
-TEST_F(FilesTest, AWriteMakesItsTemporaryFileAfreshWhateverStandsUnderItsName) {
+// Whoever else can write to the folder may plant anything under a name that a write could take, and a
+// killed run of an older version left its temporary file under a fixed one. A write takes a name that no one
+// can guess, and leaves whatever stands under any other alone.
+TEST_F(FilesTest, AWriteNeverGoesThroughWhatStandsUnderATemporaryName) {
     namespace fs = std::filesystem;
     const TempFolder elsewhere;
     elsewhere.write("profile", "kept");
@@ -80,14 +82,19 @@ TEST_F(FilesTest, AWriteMakesItsTemporaryFileAfreshWhateverStandsUnderItsName) {
         {"a link to nowhere", [&] { fs::create_symlink(elsewhere.path("made"), temporary); }},
         {"a link to a full disk", [&] { fs::create_symlink("/dev/full", temporary); }},
         {"a pipe", [&] { ASSERT_EQ(mkfifo(temporary.c_str(), 0600), 0); }},
+        {"a folder", [&] { data.write("save.data.tmp/inside", "kept"); }},
         {"a file left by a kill", [&] { data.write("save.data.tmp", "half a save"); }},
     };
     for (const auto& [obstacle, plant] : obstacles) {
         plant();
+        const auto planted = fs::symlink_status(temporary).type();
         EXPECT_TRUE(files().write("save.data", obstacle)) << obstacle;
         EXPECT_EQ(data.read("save.data"), obstacle);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(data.path("save.data")))) << obstacle;
-        EXPECT_FALSE(fs::exists(fs::symlink_status(temporary))) << obstacle;
+        EXPECT_EQ(fs::symlink_status(temporary).type(), planted) << obstacle;
+        fs::remove_all(temporary);
+        EXPECT_EQ(std::distance(fs::directory_iterator(data.path()), fs::directory_iterator()), 1)
+            << obstacle << ": nothing is left beside the file";
     }
     EXPECT_EQ(elsewhere.read("profile"), "kept");
     EXPECT_EQ(elsewhere.read("folder/kept"), "kept");

@@ -1,10 +1,15 @@
 #include "engine/storage/KeyValueStore.h"
 
 #include "engine/storage/Files.h"
+#include "support/Planted.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/StorageTest.h"
 
 #include <climits>
+#include <filesystem>
 #include <map>
+#include <optional>
+#include <vector>
 
 using namespace engine;
 
@@ -46,12 +51,12 @@ TEST_F(KeyValueStoreTest, OnlyAFlushAfterAChangeWrites) {
 }
 
 TEST_F(KeyValueStoreTest, AWriteThatFailedIsTriedAgainAtTheEndOfTheRun) {
-    data.write(kFile + ".tmp/obstacle", "");
+    std::optional<ReadOnlyFolder> readOnly(data.path());
     store().setInt("coins", 5);
     store().flush();
     ASSERT_FALSE(data.has(kFile));
 
-    files().removeFolder(kFile + ".tmp");
+    readOnly.reset();
     restart();
     EXPECT_EQ(store().getInt("coins"), 5);
 }
@@ -76,6 +81,41 @@ TEST_F(KeyValueStoreTest, EveryUnreadableFileIsKeptAside) {
         const std::string keptAs = kSetAside + (i == 0 ? "" : std::to_string(i + 1));
         EXPECT_EQ(data.read(keptAs), cases[i]);
         EXPECT_TRUE(log.has(keptAs));
+    }
+}
+
+// Whatever else stands under the name that a damaged file would be kept under is not the player's: the file
+// is kept under the next, and every later run saves. Also when the name is taken only once it has been
+// chosen.
+TEST_F(KeyValueStoreTest, ADamagedFileIsKeptUnderANameWhereNothingStands) {
+    const std::string damaged = "<preferences><int key=\"coins\" value=\"7\"/><";
+    std::vector<std::pair<std::string, planted::Plant>> obstacles(std::begin(planted::kNotFiles),
+                                                                  std::end(planted::kNotFiles));
+    obstacles.emplace_back("a file, once the name is chosen", nullptr);
+    for (const auto& [what, plant] : obstacles) {
+        SCOPED_TRACE(what);
+        restart();
+        data.write(kFile, damaged);
+        if (plant) {
+            ASSERT_TRUE(plant(data.path(kSetAside)));
+        }
+        restart();
+        EXPECT_EQ(store().getInt("coins"), 7);
+        if (!plant)
+            data.write(kSetAside, "someone's");
+        const auto obstacle = planted::typeAt(data.path(kSetAside));
+        store().setInt("coins", 8);
+        store().flush();
+        EXPECT_EQ(data.read(kSetAside + "2"), damaged);
+        EXPECT_TRUE(log.has(kSetAside + "2"));
+        EXPECT_EQ(planted::typeAt(data.path(kSetAside)), obstacle);
+        restart();
+        store().setInt("coins", 9);
+        restart();
+        EXPECT_EQ(store().getInt("coins"), 9);
+        std::filesystem::remove(data.path(kSetAside));
+        std::filesystem::remove(data.path(kSetAside + "2"));
+        log.clear();
     }
 }
 

@@ -2,12 +2,17 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/Planted.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/StorageTest.h"
 #include "support/Unreadable.h"
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 using namespace engine;
 
@@ -41,14 +46,27 @@ protected:
         };
         return coins + file("board") + file("level");
     }
+
+    // What a run that starts now finds.
+    std::string nextRun() {
+        restart();
+        return std::to_string(store().getInt("coins")) + data.read("board") + data.read("level");
+    }
 };
 
+mode_t modeOf(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_mode & 0777 : 0;
+}
+
 TEST_F(SaveFilesTest, ACommitThatCannotBePreparedChangesNoFileAndIsStillRead) {
-    files().createFolder("preferences.xml.new.tmp");
-    makeAMove();
+    {
+        const ReadOnlyFolder readOnly(data.path());
+        makeAMove();
+    }
     EXPECT_EQ(saves().read("board"), Bytes{'b'});
     EXPECT_TRUE(saves().read("level").empty());
-    EXPECT_FALSE(data.has("board.new"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path()), {}), 3);
     EXPECT_EQ(afterKill(), "1ain play");
 }
 
@@ -107,12 +125,12 @@ TEST_F(SaveFilesTest, AFailedCommitIsTriedAgainByItselfAWhileLater) {
             store().flush();
         }
     };
-    files().createFolder("preferences.xml.new.tmp");
+    std::optional<ReadOnlyFolder> readOnly(data.path());
     makeAMove();
     const std::size_t failures = log.errors().size();
     ASSERT_GT(failures, 0u);
 
-    files().removeFolder("preferences.xml.new.tmp");
+    readOnly.reset();
     endFrames(SaveFiles::kRetryMillis / 1000.0 - 0.2);
     EXPECT_EQ(log.errors().size(), failures) << "no try in every frame";
     EXPECT_EQ(data.read("board"), "a");
@@ -167,6 +185,113 @@ TEST_F(SaveFilesTest, AJournalReachesNothingOutsideTheFolder) {
     data.write(SaveFiles::kJournalName, "\n-\n-" + packaged.path("picture") + "\n+board\n?level");
     EXPECT_EQ(afterKill(), "1ain play");
     EXPECT_TRUE(packaged.has("picture"));
+}
+
+// Someone else's folders, under every name that a commit once took for its own files.
+TEST_F(SaveFilesTest, AFolderUnderANameThatCommitsOnceTookCostsNoSave) {
+    const char* names[] = {"preferences.xml.tmp", "preferences.xml.new", "preferences.xml.new.tmp",
+                           "board.tmp",           "board.new",           "board.new.tmp",
+                           "commit.journal.tmp"};
+    for (const char* name : names)
+        data.write(name + std::string("/kept"), name);
+    restart();
+    makeAMove();
+    store().setInt("coins", 3);
+    store().flush();
+    EXPECT_FALSE(log.has("cannot"));
+    EXPECT_EQ(nextRun(), "3b");
+    for (const char* name : names)
+        EXPECT_EQ(data.read(name + std::string("/kept")), name) << name;
+}
+
+// A commit writes the journal and every save as a file of its own: what else stands under one of their names
+// holds nothing of the player's, and stands in the way of no save.
+TEST_F(SaveFilesTest, WhatIsNotAFileUnderTheNameOfASaveOrOfTheJournalIsReplaced) {
+    for (const char* name : {"board", "preferences.xml", SaveFiles::kJournalName})
+        for (const auto& [what, plant] : planted::kNotFiles) {
+            SCOPED_TRACE(std::string(what) + " at " + name);
+            restart();
+            std::filesystem::remove(data.path(name));
+            ASSERT_TRUE(plant(data.path(name)));
+            restart();
+            makeAMove();
+            EXPECT_FALSE(log.has("kept as it is"));
+            EXPECT_FALSE(log.has("Nothing is saved"));
+            EXPECT_EQ(nextRun(), "2b");
+            EXPECT_EQ(planted::typeAt(data.path(name)), name == SaveFiles::kJournalName
+                                                            ? std::filesystem::file_type::not_found
+                                                            : std::filesystem::file_type::regular);
+            data.write("board", "a");
+            data.write("level", "in play");
+            log.clear();
+        }
+}
+
+TEST_F(SaveFilesTest, AFolderUnderTheJournalsNameIsSetAsideWhole) {
+    data.write(SaveFiles::kJournalName + std::string("/notes"), "someone's");
+    restart();
+    makeAMove();
+    EXPECT_EQ(nextRun(), "2b");
+    EXPECT_EQ(data.read(SaveFiles::kJournalName + std::string(SaveFiles::kSetAsideEnding) + "/notes"),
+              "someone's");
+    EXPECT_FALSE(data.has(SaveFiles::kJournalName));
+}
+
+// Whether the file is written alone or with others.
+TEST_F(SaveFilesTest, AFileThatIsReplacedKeepsItsModeAndANewOneHasTheUmasks) {
+    const mode_t umask = ::umask(022);
+    ASSERT_EQ(::chmod(data.path("preferences.xml").c_str(), 0600), 0);
+    ASSERT_EQ(::chmod(data.path("board").c_str(), 0640), 0);
+    makeAMove();
+    EXPECT_EQ(modeOf(data.path("preferences.xml")), 0600u);
+    EXPECT_EQ(modeOf(data.path("board")), 0640u);
+    store().setInt("coins", 3);
+    store().flush();
+    saves().write("level", Bytes{'n'});
+    saves().commit();
+    ::umask(umask);
+    EXPECT_EQ(nextRun(), "3bn");
+    EXPECT_EQ(modeOf(data.path("preferences.xml")), 0600u);
+    EXPECT_EQ(modeOf(data.path("level")), 0644u);
+}
+
+// Whoever else can write to the folder puts a link back under every name that a save could be written
+// through, as fast as it can. No save may give up, nor anything be written through a link.
+TEST_F(SaveFilesTest, ALinkPlantedAgainAndAgainUnderAnyFixedNameStopsNoSave) {
+    const TempFolder elsewhere;
+    elsewhere.write("profile", "kept");
+    std::vector<std::string> names = {data.path("commit.journal.tmp")};
+    for (const char* save : {"preferences.xml", "board"})
+        for (const char* ending : {".tmp", ".new", ".new.tmp"})
+            names.push_back(data.path(save + std::string(ending)));
+    std::atomic<bool> done = false;
+    std::atomic<int> planted = 0;
+    std::thread planter([&] {
+        while (!done)
+            for (const std::string& name : names) {
+                ::unlink(name.c_str());
+                planted += ::symlink(elsewhere.path("profile").c_str(), name.c_str()) == 0;
+            }
+    });
+    constexpr int kMoves = 300;
+    for (int move = 1; move <= kMoves; ++move) {
+        saves().write("board", Bytes{static_cast<std::uint8_t>('a' + move % 26)});
+        store().setInt("coins", move);
+        store().flush();
+        store().setInt("bombs", move);
+        store().flush();
+    }
+    const std::string board = data.read("board");
+    const std::string file = data.read("preferences.xml");
+    done = true;
+    planter.join();
+    EXPECT_GT(planted, kMoves);
+    EXPECT_FALSE(log.has("cannot write"));
+    EXPECT_EQ(board, std::string(1, 'a' + kMoves % 26));
+    EXPECT_NE(file.find("\"bombs\" value=\"" + std::to_string(kMoves) + '"'), std::string::npos) << file;
+    EXPECT_EQ(elsewhere.read("profile"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(elsewhere.path()), {}), 1);
+    EXPECT_EQ(nextRun(), std::to_string(kMoves) + board + "in play");
 }
 
 } // namespace
