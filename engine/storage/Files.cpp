@@ -154,27 +154,6 @@ constexpr std::string_view kUnguessableLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kUnguessableLength = 12;
 
-std::string unguessableLetters() {
-    std::array<unsigned char, kUnguessableLength> noise{};
-    std::size_t done = 0;
-    while (done < noise.size()) {
-        const ssize_t count = ::getrandom(noise.data() + done, noise.size() - done, 0);
-        if (count > 0)
-            done += count;
-        else if (errno != EINTR)
-            break;
-    }
-    if (done < noise.size()) {
-        std::random_device device;
-        for (unsigned char& byte : noise)
-            byte = static_cast<unsigned char>(device());
-    }
-    std::string letters;
-    for (const unsigned char byte : noise)
-        letters += kUnguessableLetters[byte % kUnguessableLetters.size()];
-    return letters;
-}
-
 } // namespace
 
 // Up to the end of the file rather than the size that it claims, which some file systems get wrong.
@@ -369,6 +348,28 @@ int createAfresh(const std::string& path) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             return -1;
     }
+}
+
+// From the system's source of randomness, so that the names already made tell nothing of the next.
+std::string unguessableLetters() {
+    std::array<unsigned char, kUnguessableLength> noise{};
+    std::size_t done = 0;
+    while (done < noise.size()) {
+        const ssize_t count = ::getrandom(noise.data() + done, noise.size() - done, 0);
+        if (count > 0)
+            done += count;
+        else if (errno != EINTR)
+            break;
+    }
+    if (done < noise.size()) {
+        std::random_device device;
+        for (unsigned char& byte : noise)
+            byte = static_cast<unsigned char>(device());
+    }
+    std::string letters;
+    for (const unsigned char byte : noise)
+        letters += kUnguessableLetters[byte % kUnguessableLetters.size()];
+    return letters;
 }
 
 // A clash is all but impossible but for whoever plants what they have seen: a few tries are enough.

@@ -87,6 +87,8 @@ Files& files();
 // is removed, never followed, and a pipe is never waited on. -1 with errno set when it cannot be made.
 int createAfresh(const std::string& path);
 
+// Letters and digits that no one can guess beforehand, for a name that no one else can have taken.
+std::string unguessableLetters();
 // Opens a new, empty file for writing under the name `stem` + "." + letters that no one can guess + `ending`,
 // which is put in `made`. Whatever stands under a name that it tries is left alone, and another is tried.
 // -1 with errno set when none can be made.

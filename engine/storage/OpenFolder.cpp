@@ -1,10 +1,11 @@
 #include "engine/storage/OpenFolder.h"
 
+#include "engine/storage/Files.h"
+
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,17 +19,6 @@ constexpr int kTries = 3;
 
 bool statusOf(int descriptor, struct stat& status) {
     return ::fstat(descriptor, &status) == 0;
-}
-
-// From the system's source of randomness, so that the names already made tell nothing of the next.
-std::string unguessablePart() {
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device source;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kAlphabet - 2);
-    std::string part(OpenFolder::kUnguessableLength, ' ');
-    for (char& each : part)
-        each = kAlphabet[pick(source)];
-    return part;
 }
 
 } // namespace
@@ -138,10 +128,9 @@ dev_t OpenFolder::disk() const {
     return statusOf(descriptor_, status) ? status.st_dev : 0;
 }
 
-int OpenFolder::createUnguessable(const std::string& prefix, const std::string& suffix,
-                                  std::string& name) const {
+int OpenFolder::createUnguessable(const std::string& stem, std::string_view ending, std::string& name) const {
     for (int tries = 0; tries < kTries; ++tries) {
-        name = prefix + unguessablePart() + suffix;
+        name = stem + '.' + unguessableLetters() + std::string(ending);
         const int file =
             ::openat(descriptor_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (file >= 0 || errno != EEXIST)

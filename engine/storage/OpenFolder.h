@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <utility>
 #include <vector>
@@ -45,12 +46,10 @@ public:
     bool isSameAs(const OpenFolder& other) const;
     dev_t disk() const;
 
-    // A new, empty file for writing, under `prefix`, a part that no one can guess beforehand and `suffix`, so
-    // that no one can have put anything under its name. Returns the descriptor and sets `name`; -1 with errno
-    // set when it cannot be made.
-    int createUnguessable(const std::string& prefix, const std::string& suffix, std::string& name) const;
-    // The length of that part; it is made of lower-case letters and digits.
-    static constexpr std::size_t kUnguessableLength = 12;
+    // A new, empty file for writing, named as `engine::createUnguessable` names one, so that no one can have
+    // put anything under its name. Returns the descriptor and sets `name`; -1 with errno set when it cannot
+    // be made.
+    int createUnguessable(const std::string& stem, std::string_view ending, std::string& name) const;
 
 private:
     explicit OpenFolder(int descriptor) : descriptor_(descriptor) {}

@@ -1,6 +1,7 @@
 #include "activity/pack/PendingFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,11 +23,6 @@ std::string nameOf(const std::string& path) {
     return std::filesystem::path(path).filename();
 }
 
-bool isUnguessablePart(std::string_view part) {
-    return part.size() == OpenFolder::kUnguessableLength &&
-           std::ranges::all_of(part, [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
-}
-
 } // namespace
 
 PendingFile::PendingFile(const std::string& path)
@@ -42,7 +38,7 @@ PendingFile::PendingFile(const OpenFolder& folder, std::string name)
 void PendingFile::create() {
     if (!folder_.isOpen() || name_.empty())
         return;
-    const int file = folder_.createUnguessable(name_ + '.', kEnding, temporaryName_);
+    const int file = folder_.createUnguessable(name_, kEnding, temporaryName_);
     made_ = file >= 0;
     stream_ = made_ ? ::fdopen(file, "wb") : nullptr;
     if (made_ && !stream_)
@@ -73,11 +69,12 @@ bool PendingFile::commit() {
 }
 
 std::string_view PendingFile::committedName(std::string_view temporaryName) {
-    if (!temporaryName.ends_with(kEnding))
-        return {};
-    temporaryName.remove_suffix(std::string_view(kEnding).size());
-    const std::size_t dot = temporaryName.rfind('.');
-    if (dot != std::string_view::npos && dot > 0 && isUnguessablePart(temporaryName.substr(dot + 1)))
-        return temporaryName.substr(0, dot);
+    if (const std::string_view stem = engine::unguessableStem(temporaryName, kEnding); !stem.empty())
+        return stem;
+    // An older version named the file after the pack's entry alone.
+    if (temporaryName.ends_with(kEnding))
+        temporaryName.remove_suffix(std::string_view(kEnding).size());
+    else
+        temporaryName = {};
     return temporaryName;
 }
