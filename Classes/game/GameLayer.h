@@ -69,6 +69,7 @@ private:
     void onDelayGameOver();
     void doShowVideoReviveDialog();
     void onGameReviveNotified();
+    void showRevive();
     void giveUp();
     void gameOver();
     // What a finished classic game is owed: its count, its record and its coins, which it returns.

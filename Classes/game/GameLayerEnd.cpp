@@ -120,20 +120,27 @@ void GameLayer::doShowVideoReviveDialog() {
     const auto decline = guarded(this, [this](ReviveDialog*) { giveUp(); });
     auto* offer = engine::create<ReviveDialog>();
     offer->setReviveCallback(guarded(this, [this](ReviveDialog*) { onGameReviveNotified(); }));
+    offer->setShowReviveCallback(guarded(this, [this](ReviveDialog*) { showRevive(); }));
     offer->setDismissCallback(decline);
     offer->setRevivewCancelCallback(decline);
     offer->setReviveTimes(revivesUsed_);
     offer->show();
 }
 
+// In the frame of the video's report, which saves the revived game: a close or a kill from now on finds it.
+// The player sees it only with the offer's result, half a second later.
 void GameLayer::onGameReviveNotified() {
     data_->setUseReviveTimes(++revivesUsed_);
     data_->setIsGameOver(false);
     data_->addAllReviveTimes(1);
     board_->onGameReviveNotified();
-    tray_->onGameReviveNotified();
     // Only now: a save of the full board would be dropped as lost at the next start.
     registry_->saveGameInfo();
+}
+
+void GameLayer::showRevive() {
+    board_->showRevive();
+    tray_->onGameReviveNotified();
     notifications().post(notice::revive);
     // The blocks go at random, and may leave no gap of the right shape.
     if (!board_->testHasLoactionToPlayCells(true))

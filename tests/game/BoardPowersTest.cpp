@@ -173,6 +173,7 @@ TEST_F(BoardPowers, AReviveTakesFortyFiveBlocksAndNoStar) {
     board().onGameOverNotified();
     wait(1);
     board().onGameReviveNotified();
+    board().showRevive();
     wait(3);
 
     const std::vector<Node*> left = findAll("img/game/block/block_star.png");

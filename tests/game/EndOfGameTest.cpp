@@ -3,7 +3,11 @@
 
 #include "app/GameShopData.h"
 #include "app/LayerMgr.h"
+#include "app/StoreKeys.h"
 #include "game/GameLayerData.h"
+#include "game/powers/RetatePowerBtn.h"
+
+#include <ranges>
 
 using namespace engine;
 
@@ -15,6 +19,30 @@ struct EndOfGame : ScreenTest {
         put("use_revive_times", 2);
         loseClassicGame(scoreBefore);
         waitFor("lan_gameover.png");
+    }
+
+    // Each square on the screen, on the board, in the tray or in flight: where it is, and how bright.
+    Texts squares() const {
+        const std::vector<drive::NodeInfo> nodes = tree();
+        Texts found;
+        for (std::size_t i = 0; i + 1 < nodes.size(); ++i)
+            if (nodes[i].className == "Grid" && nodes[i + 1].depth == nodes[i].depth + 1)
+                found.push_back(format("%.0f,%.0f %d", nodes[i].box.x, nodes[i].box.y, nodes[i + 1].opacity));
+        return found;
+    }
+
+    Rect boardBox() const {
+        for (const drive::NodeInfo& node : tree())
+            if (node.className == "GameBoard")
+                return node.box;
+        throw drive::Refusal("no board");
+    }
+
+    // The blocks of the classic game on the disk.
+    int savedBlocks() const {
+        const std::string save = data.read(savefile::classicGame);
+        return static_cast<int>(
+            std::count_if(save.begin(), save.begin() + kBoardCells, [](char c) { return c; }));
     }
 
     void payForAnyScore(int coins) {
@@ -38,6 +66,57 @@ TEST_F(EndOfGame, ARevivedGameOutlivesAKill) {
     EXPECT_EQ(score(), 710);
     EXPECT_EQ(stored("use_revive_times"), 1);
     EXPECT_EQ(stored("all_revive_times"), 1);
+}
+
+// The report grants the revive and saves it; the result shows it half a second later, as the offer closes.
+// Until then the board, the tray and the power buttons stay as the lost game left them, and take no touch.
+TEST_F(EndOfGame, AReviveIsSavedWithTheReportAndShownWithTheResult) {
+    put("rotate_num", 2);
+    answer("isRewardedAdLoaded", true);
+    loseClassicGame(700);
+    waitFor("ReviveDialog");
+    wait(0.3);
+    click(kReviveButton);
+    const Texts lost = squares();
+    const Rect area = boardBox();
+    const Screenshot before = screenshot();
+    ASSERT_EQ(savedBlocks(), 51);
+    forget();
+
+    report("onRewardedAdCompleteed");
+    frames();
+    EXPECT_EQ(stored("use_revive_times"), 1);
+    EXPECT_EQ(savedBlocks(), 51 - 45);
+    // A piece let go over the board, and the rotate power tapped, before the result.
+    const Vec2 target = pointOfCell(4, 4) - TouchBoard::liftOffset(piece(1));
+    down(piece(1).worldPosition());
+    move(target);
+    up(target);
+    wait(0.2);
+    tap(find<RetatePowerBtn>()->worldPosition());
+    EXPECT_EQ(squares(), lost);
+    EXPECT_LT(screenshot().difference(before, area), 0.001);
+    EXPECT_EQ(sounds(), Texts{});
+
+    waitUntil([] { return !LayerMgr::getInstance()->has(); }, 0.2);
+    wait(0.25);
+    EXPECT_EQ(countSounds("clear.mp3"), 1);
+    EXPECT_GT(screenshot().difference(before, area), 0.1);
+    // Of the 51 grey squares on the board, 6 stay and the others are in flight; the tray's two pieces fit.
+    const Texts revived = squares();
+    const auto place = [](const std::string& square) { return square.substr(0, square.find(' ')); };
+    const auto inPlace = [&](const std::string& square) {
+        return std::ranges::count(lost | std::views::transform(place), place(square)) > 0;
+    };
+    EXPECT_EQ(revived.size(), lost.size());
+    EXPECT_EQ(std::ranges::count_if(revived, inPlace), 6 + 2 * 4);
+    EXPECT_TRUE(
+        std::ranges::all_of(revived, [](const std::string& square) { return square.ends_with(" 255"); }));
+    tap(find<RetatePowerBtn>()->worldPosition());
+    EXPECT_EQ(countSounds("click.mp3"), 1);
+    wait(1);
+    EXPECT_EQ(std::ranges::count(rows() | std::views::join, '#'), 51 - 45);
+    EXPECT_EQ(kinds(), (Kinds{kind::none, kind::square2, kind::square2}));
 }
 
 TEST_F(EndOfGame, AReviveThatMakesNoRoomEndsTheGameAgain) {

@@ -64,7 +64,7 @@ void GameBoard::onExit() {
 }
 
 void GameBoard::update(float dt) {
-    if (GameData::getInstance()->getIsGameOver())
+    if (GameData::getInstance()->getIsGameOver() || reviveUnshown_)
         return;
     countDownLight(dt);
     updatePlaceCell();

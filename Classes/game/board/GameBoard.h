@@ -101,7 +101,11 @@ public:
     void highLightBombCells(int row, int col, bool on);
     // Blows a square away at `angle` degrees; `ring` is its distance from the bomb, in cells.
     void clearBombGrid(Grid* square, float angle, int ring);
+    // The revive, in the frame that grants it: up to 45 squares leave the cells, to be saved without them.
+    // They stay in their places, greyed, and the board shows no change and no hint, until `showRevive`
+    // un-greys it and flings them off.
     void onGameReviveNotified(Object* sender = nullptr);
+    void showRevive();
 
     // --- Locks and event items (GameBoardSpecials.cpp). True means that the square has been dealt with and
     // is not to be cleared in the ordinary way.
@@ -207,6 +211,10 @@ private:
     Node* scorePlusNode_ = nullptr;
     engine::Ref<engine::AtlasLabel> scorePlusLabel_;
     std::vector<engine::Ref<Grid>> greyQueue_;
+
+    // Taken off the cells by a revive that has not been shown yet.
+    std::vector<engine::Ref<Grid>> revivedSquares_;
+    bool reviveUnshown_ = false;
 
     BombLeadFrame* bombFrame_ = nullptr;
     std::vector<engine::Ref<Grid>> bombGrids_;

@@ -62,6 +62,8 @@ void GameBoard::cleanShadowCell(bool clearLight) {
 }
 
 bool GameBoard::showFillTip(Cell* piece) {
+    if (reviveUnshown_)
+        return false;
     return masks_.findPlace(*piece, [&](int row, int col) {
         if (!checkCellFills(piece, col, row))
             return false;

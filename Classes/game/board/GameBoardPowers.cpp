@@ -120,12 +120,27 @@ void GameBoard::clearBombGrid(Grid* square, float angle, int ring) {
 }
 
 void GameBoard::onGameReviveNotified(Object*) {
+    revivedSquares_ = ordinarySquaresShuffled();
+    revivedSquares_.resize(std::min(revivedSquares_.size(), kMostRevivedBlocks));
+    for (Grid* square : revivedSquares_)
+        setCell(square->getRow(), square->getCol(), nullptr);
+    reviveUnshown_ = true;
+}
+
+void GameBoard::showRevive() {
+    if (!std::exchange(reviveUnshown_, false))
+        return;
     stopGreying();
-    std::vector<Ref<Grid>> squares = ordinarySquaresShuffled();
-    for (Grid* square : squares)
+    for (const auto& row : grids_)
+        for (Grid* square : row)
+            if (square)
+                square->setEnableStatus();
+    auto* effects = GameLayerData::getIntance()->effectLayer();
+    for (Grid* square : std::exchange(revivedSquares_, {})) {
         square->setEnableStatus();
-    squares.resize(std::min(squares.size(), kMostRevivedBlocks));
-    for (Grid* square : squares)
-        clearGrid(square, square->getCol() < kBoardSide / 2 ? -1 : 1, true);
+        moveKeepingPlace(square, effects, kFlightZOrder);
+        fling(square, square->getCol() < kBoardSide / 2 ? -1 : 1, 2 * Grid::kSide, 3 * Grid::kSide);
+        takeStar(square, false);
+    }
     AssetsMgr::getInstance()->playEffect(Sound::Clear);
 }

@@ -173,8 +173,10 @@ void ReviveDialog::onRewardEarned() {
     answer(std::exchange(reviveCallback_, nullptr));
 }
 
+// The result's moment, which is the revive's to show.
 void ReviveDialog::onRewardCallback() {
     onRewardEarned();
+    answer(std::exchange(showReviveCallback_, nullptr));
     close();
 }
 

@@ -14,9 +14,14 @@ public:
 
     std::string getClassName() const override { return "ReviveDialog"; }
 
-    // The video was watched to its end: called once, in the frame of the report.
+    // The video was watched to its end: called once, in the frame of the report, to grant the revive and save
+    // it. Nothing of it shows yet.
     const Answer& getReviveCallback() const { return reviveCallback_; }
     void setReviveCallback(Answer callback) { reviveCallback_ = std::move(callback); }
+    // The revive that the report granted is shown: called once, with the video's result, as the dialog
+    // closes half a second after the report.
+    const Answer& getShowReviveCallback() const { return showReviveCallback_; }
+    void setShowReviveCallback(Answer callback) { showReviveCallback_ = std::move(callback); }
     // The offer was skipped.
     const Answer& getDismissCallback() const { return dismissCallback_; }
     void setDismissCallback(Answer callback) { dismissCallback_ = std::move(callback); }
@@ -30,6 +35,9 @@ public:
 
 protected:
     void initView() override;
+    // Hidden while its video plays and until the result closes it, the dialog still keeps every touch from
+    // the game: a revive granted at the report is not shown before the result, and its board is not played.
+    bool onTouchBegan(engine::Touch&) override { return true; }
 
 private:
     void addReviveButton(Node* panel);
@@ -54,6 +62,7 @@ private:
     std::string eventName(const char* pattern) const;
 
     Answer reviveCallback_;
+    Answer showReviveCallback_;
     Answer dismissCallback_;
     Answer revivewCancelCallback_;
     int reviveTimes_ = -1;
