@@ -18,7 +18,10 @@ install_packages() {
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
+        # sudo can ask for a password only at a terminal, and says only when it has one whether this user may
+        # use it at all.
+        if ! command -v sudo >/dev/null ||
+            ! { sudo -n true 2>/dev/null || { { : </dev/tty; } 2>/dev/null && sudo -v; }; }; then
             echo "As root, run: apt-get install ${missing[*]}" >&2
             exit 1
         fi
