@@ -46,5 +46,7 @@ build() {
     local folder=$root/$1 target=$2
     shift 2
     [[ -f $folder/build.ninja ]] || cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
-    cmake --build "$folder" --parallel "$(job_count)" --target "$target"
+    # A tree that is up to date says nothing at all.
+    [[ $(cmake --build "$folder" --target "$target" -- -n 2>&1) == "ninja: no work to do." ]] ||
+        cmake --build "$folder" --parallel "$(job_count)" --target "$target"
 }
