@@ -1,6 +1,28 @@
+# plankor_glob(<variable> <folder> <pattern> [FOLDERS <variable>]): the files below the folder that match the
+# pattern, relative to it, and the folder with every folder below it. Adding, removing or renaming a file
+# changes the folder that holds it, and CMake runs again at the next build; a build with nothing to do checks
+# the folders without a word, as a glob with CONFIGURE_DEPENDS would not.
+function(plankor_glob variable folder pattern)
+    cmake_parse_arguments(PARSE_ARGV 3 glob "" FOLDERS "")
+    file(GLOB_RECURSE found RELATIVE ${folder} ${folder}/${pattern})
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true ${folder}/*)
+    set(folders ${folder})
+    foreach(entry IN LISTS entries)
+        if(IS_DIRECTORY ${entry})
+            list(APPEND folders ${entry})
+        endif()
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${folders})
+    set(${variable} ${found} PARENT_SCOPE)
+    if(glob_FOLDERS)
+        set(${glob_FOLDERS} ${folders} PARENT_SCOPE)
+    endif()
+endfunction()
+
 # plankor_sources(<variable>): every .cpp file below the current folder.
 function(plankor_sources variable)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    plankor_glob(found ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(TRANSFORM found PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 

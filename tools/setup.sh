@@ -18,7 +18,10 @@ install_packages() {
     mapfile -t missing < <(missing_packages "$@")
     ((${#missing[@]})) || return 0
     if ((EUID != 0)); then
-        if ! command -v sudo >/dev/null; then
+        # sudo can ask for a password only at a terminal, and says only when it has one whether this user may
+        # use it at all.
+        if ! command -v sudo >/dev/null ||
+            ! { sudo -n true 2>/dev/null || { { : </dev/tty; } 2>/dev/null && sudo -v; }; }; then
             echo "As root, run: apt-get install ${missing[*]}" >&2
             exit 1
         fi
@@ -43,5 +46,7 @@ build() {
     local folder=$root/$1 target=$2
     shift 2
     [[ -f $folder/build.ninja ]] || cmake -S "$root" -B "$folder" -G Ninja --log-level=WARNING "$@"
-    cmake --build "$folder" --parallel "$(job_count)" --target "$target"
+    # A tree that is up to date says nothing at all.
+    [[ $(cmake --build "$folder" --target "$target" -- -n 2>&1) == "ninja: no work to do." ]] ||
+        cmake --build "$folder" --parallel "$(job_count)" --target "$target"
 }

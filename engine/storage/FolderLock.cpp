@@ -18,10 +18,16 @@ namespace {
 // such as a browser, must not keep the lock after the game has ended.
 constexpr int kOpenFlags = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
+// By the rights that a write would use, which for root are not those that access() goes by.
+bool canWriteTo(const std::string& folder) {
+    return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0 ||
+           (errno != EACCES && errno != EROFS);
+}
+
 int openLockFile(const std::string& path) {
     const int file = ::open(path.c_str(), O_RDWR | O_CREAT | kOpenFlags, 0666);
-    // A read-only folder that the game has run in has the file, and reading it is enough to lock it.
-    if (file < 0 && (errno == EACCES || errno == EROFS))
+    // In a folder that several users write to, the file may be another's: reading it is enough to lock it.
+    if (file < 0 && errno == EACCES)
         return ::open(path.c_str(), O_RDONLY | kOpenFlags);
     return file;
 }
@@ -43,6 +49,12 @@ FolderLock::InUse::InUse(const std::string& folder)
 
 FolderLock::FolderLock(const std::string& folder) {
     const std::string path = std::filesystem::path(folder) / kFileName;
+    if (!canWriteTo(folder)) {
+        logDebug(
+            "%s is not locked: this copy of the game cannot write to the folder, and saves nothing there",
+            path.c_str());
+        return;
+    }
     const int file = openLockFile(path);
     if (file < 0) {
         goUnguarded(path, std::strerror(errno));

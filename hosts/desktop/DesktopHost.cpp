@@ -9,6 +9,8 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/storage/SaveFiles.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -40,6 +42,21 @@ void openSoundQuietly() {
 
 bool copyToClipboard(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0;
+}
+
+// Empty when the run saves as it should. Reads the saves, as the game would as it opens: one that cannot be
+// read stops all saving in this run.
+std::string whyNothingIsSaved(const std::string& folder, bool writable) {
+    const std::string lead = "Nothing will be saved in this run.\n\n";
+    if (!writable)
+        return lead + "This copy of the game cannot write to the folder\n" + folder +
+               ",\nso it plays on from what is saved there.";
+    store();
+    if (!saves().isSaving())
+        return lead + "The saves in the folder\n" + folder +
+               "\ncannot be read, and are kept as they are.\n"
+               "The game saves again once it is started with them readable.";
+    return {};
 }
 
 } // namespace
@@ -78,6 +95,9 @@ FolderLock DesktopHost::mountFolders(const Setup& setup) {
     FolderLock lock(setup.dataFolder);
     if (!writable)
         logError("%s is read-only; nothing will be saved", setup.dataFolder.c_str());
+    // The player may not have started the game from a terminal, where the log goes.
+    if (const std::string reason = whyNothingIsSaved(setup.dataFolder, writable); !reason.empty())
+        Window::tell(reason);
     return lock;
 }
 

@@ -9,14 +9,17 @@
 #include "game/tray/TouchBoard.h"
 #include "support/GameTest.h"
 #include "support/Shell.h"
+#include "support/Unreadable.h"
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace engine;
 using namespace std::chrono_literals;
@@ -127,16 +130,34 @@ TEST_F(SecondCopyTest, ASecondCopySaysSoAndLeavesEveryFileAsItWas) {
     EXPECT_TRUE(bot::Bot(*this).step()) << "the first copy plays on";
 }
 
-// On a display the box waits for the player, who may not have started the game from a terminal. Xvfb has no
-// fonts of its own for it, so it is lent one of the system's.
+// A display on which a box can be shown. Xvfb has no fonts of its own for it, so it is lent one of the
+// system's.
+class BoxDisplay {
+public:
+    BoxDisplay() {
+        fonts_.write("fonts.dir", "2\n"
+                                  "sans.ttf -misc-sans-medium-r-normal--0-0-0-0-p-0-iso10646-1\n"
+                                  "sans.ttf -misc-sans-medium-r-normal--0-0-0-0-p-0-iso8859-1\n");
+        fs::create_symlink("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", fonts_.path("sans.ttf"));
+    }
+
+    // A bash script, given the arguments. The display is opened before the folder is looked at, and libdbus
+    // leaves a little behind when SDL opens one and the program ends at once.
+    ShellResult run(const std::string& script, const std::string& arguments) const {
+        fonts_.write("script", script);
+        return runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\nexport ASAN_OPTIONS=detect_leaks=0\n"
+                        "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 640x480x24 -fp " +
+                        fonts_.path() + ",built-ins' bash " + fonts_.path("script") + " " + arguments);
+    }
+
+private:
+    TempFolder fonts_;
+};
+
+// On a display the box waits for the player, who may not have started the game from a terminal.
 TEST_F(SecondCopyTest, ASecondWindowSaysSoInABoxUntilThePlayerClosesIt) {
     startAtHome();
-    const TempFolder fonts;
-    fs::create_symlink("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf", fonts.path("sans.ttf"));
-    fonts.write("fonts.dir", "2\n"
-                             "sans.ttf -misc-sans-medium-r-normal--0-0-0-0-p-0-iso10646-1\n"
-                             "sans.ttf -misc-sans-medium-r-normal--0-0-0-0-p-0-iso8859-1\n");
-    fonts.write("script", R"(
+    const std::string script = R"(
         ./plankor --data "$1" & second=$!
         sleep 3
         kill -0 $second || exit 1
@@ -147,16 +168,61 @@ TEST_F(SecondCopyTest, ASecondWindowSaysSoInABoxUntilThePlayerClosesIt) {
         done
         kill $second 2>/dev/null
         wait $second
-    )");
-    const std::string display = "xvfb-run -a -s '-screen 0 640x480x24 -fp " + fonts.path() + ",built-ins'";
-    // The display is opened before the folder is looked at, and libdbus leaves a little behind when SDL opens
-    // one and the program ends at once.
-    const ShellResult result =
-        runShell("unset SDL_VIDEODRIVER WAYLAND_DISPLAY\nexport ASAN_OPTIONS=detect_leaks=0\n"
-                 "SDL_AUDIODRIVER=dummy " +
-                 display + " bash " + fonts.path("script") + " " + data.path());
+    )";
+    const ShellResult result = BoxDisplay().run(script, data.path());
     EXPECT_EQ(result.exitCode, 3) << result.errors;
     EXPECT_EQ(result.errors, "plankor: the game is already running on " + data.path() + "\n");
+}
+
+// As for another user's copy on the owner's folder: the player hears of it before the game opens, from the
+// box as well as the log, and plays once the box is closed. The saves stay as they were.
+TEST_F(SecondCopyTest, ARunThatSavesNothingSaysSoInABoxAndThenPlays) {
+    const TempFolder folder, errors;
+    ASSERT_EQ(runShell("echo 'put userCoin 5' | ./plankor-drive --data " + folder.path()).exitCode, 0);
+    const std::string saved = folder.read("preferences.xml");
+    const std::string preferences = folder.path("preferences.xml");
+    // Root, who may write anywhere, gives up that right for the game.
+    const std::string unprivileged =
+        geteuid() == 0 ? "setpriv --bounding-set=-dac_override,-dac_read_search " : "";
+    const struct {
+        const char* name;
+        std::function<void(bool)> trouble;
+        std::string game;
+        std::string complaint;
+    } cases[] = {
+        {"a folder that cannot be written to",
+         [&](bool on) { chmod(folder.path().c_str(), on ? 0500 : 0700); }, unprivileged + "./plankor",
+         folder.path() + " is read-only; nothing will be saved"},
+        {"preferences that cannot be read",
+         [&](bool on) {
+             on ? unreadable::make(preferences, false) : unreadable::restore(preferences, false);
+         },
+         "./plankor", "cannot read " + preferences},
+    };
+    // The game's window opens only once the box is closed.
+    const std::string script = R"(
+        $2 --data "$1" 2>"$3" & game=$!
+        until grep -qF "$4" "$3" || ! kill -0 $game 2>/dev/null; do sleep 0.1; done
+        xdotool search --onlyvisible --name '^Plankor$' >/dev/null && echo 'the game opened before the box closed'
+        for try in {1..20}; do
+            xdotool search --onlyvisible --name '^Plankor$' >/dev/null && echo 'the game opened' && break
+            xdotool mousemove 320 240 key Return
+            sleep 0.5
+        done
+        kill -TERM $game
+        wait $game
+    )";
+    for (const auto& [name, trouble, game, complaint] : cases) {
+        SCOPED_TRACE(name);
+        trouble(true);
+        const ShellResult result = BoxDisplay().run(script, folder.path() + " '" + game + "' " +
+                                                                errors.path("log") + " '" + complaint + "'");
+        trouble(false);
+        EXPECT_EQ(result.exitCode, 0) << result.errors;
+        EXPECT_EQ(result.output, "the game opened\n");
+        EXPECT_THAT(errors.read("log"), testing::HasSubstr(complaint));
+        EXPECT_EQ(folder.read("preferences.xml"), saved);
+    }
 }
 
 // The first copy ends a game and exits while the second is still open; the second places a piece and exits.

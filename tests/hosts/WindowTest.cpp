@@ -12,6 +12,7 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <optional>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -141,28 +142,22 @@ TEST(WindowTest, AWindowKeepsASecondCopyOffItsFolderUntilItIsClosed) {
     EXPECT_EQ(runShell(secondCopy).exitCode, 0);
 }
 
-// As it always has: there may be saves to play on from.
-TEST(WindowTest, AReadOnlyFolderIsPlayedFromAndLockedWhenItHasTheLockFile) {
-    for (const bool ranThereBefore : {false, true}) {
-        SCOPED_TRACE(ranThereBefore);
-        const TempFolder data;
-        if (ranThereBefore)
-            data.write(FolderLock::kFileName, "");
-        const ReadOnlyFolder readOnly(data.path());
-        bool locked = false;
-        const Lines heard = play(
-            [&] {
-                try {
-                    const FolderLock second(data.path());
-                } catch (const FolderLock::InUse&) {
-                    locked = true;
-                }
-                escape(true);
-            },
-            data.path());
-        EXPECT_THAT(heard, ElementsAre("press 6"));
-        EXPECT_EQ(locked, ranThereBefore);
-    }
+// There may be saves to play on from; and the folder's owner, who can write there, plays and saves meanwhile.
+TEST(WindowTest, AReadOnlyFolderIsPlayedFromWithoutKeepingOutACopyThatCanSave) {
+    const TempFolder data;
+    { const FolderLock earlierRun(data.path()); }
+    std::optional<ReadOnlyFolder> readOnly(std::in_place, data.path());
+    ShellResult owner;
+    const Lines heard = play(
+        [&] {
+            readOnly.reset();
+            owner = runShell("echo 'put mark 7' | ./plankor-drive --data " + data.path());
+            escape(true);
+        },
+        data.path());
+    EXPECT_THAT(heard, ElementsAre("press 6"));
+    EXPECT_EQ(owner.exitCode, 0) << owner.errors;
+    EXPECT_THAT(data.read("preferences.xml"), testing::HasSubstr("mark"));
 }
 
 TEST(WindowTest, TheGameOpensOnASmallDisplayWithoutSoundAndSavesWhenItIsEnded) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -85,19 +86,36 @@ TEST(FolderLockTest, WhereNoLockCanBeHadTheFolderGoesUnguardedAndNothingElseIsTo
     }
     EXPECT_EQ(outside.read("precious"), "precious");
     EXPECT_FALSE(outside.has("made"));
-
-    const TempFolder readOnly;
-    const ReadOnlyFolder keepsItsFiles(readOnly.path());
-    const LogCapture log;
-    EXPECT_FALSE(FolderLock(readOnly.path()).isHeld());
-    EXPECT_TRUE(log.has("cannot lock"));
 }
 
-TEST(FolderLockTest, AReadOnlyFolderThatTheGameHasRunInIsLockedStill) {
-    const TempFolder data;
+// Say another user's copy, which can only read the owner's folder: it saves nothing there, and must not keep
+// the owner out, whether or not the game has run there before.
+TEST(FolderLockTest, ACopyThatCannotWriteToTheFolderLeavesItToOneThatCan) {
+    for (const bool ranThereBefore : {false, true}) {
+        SCOPED_TRACE(ranThereBefore);
+        const TempFolder data;
+        if (ranThereBefore) {
+            const FolderLock earlierRun(data.path());
+        }
+        std::optional<ReadOnlyFolder> readOnly(std::in_place, data.path());
+        const LogCapture log;
+        const FolderLock reader(data.path());
+        EXPECT_FALSE(reader.isHeld());
+        EXPECT_FALSE(log.has("cannot lock"));
+        readOnly.reset();
+        const FolderLock owner(data.path());
+        EXPECT_TRUE(owner.isHeld());
+        EXPECT_NE(refusalOf(data.path()), "") << "two copies that can write still keep each other out";
+    }
+}
+
+// In a folder that several users write to, the lock file may be another's, which this copy can only read.
+TEST(FolderLockTest, ALockFileThatCanOnlyBeReadLocksStill) {
+    const TempFolder data, elsewhere;
     { const FolderLock earlierRun(data.path()); }
     fs::permissions(data.path(FolderLock::kFileName), fs::perms::owner_read);
-    const ReadOnlyFolder readOnly(data.path());
+    // Which takes from root the right to write where permissions say no.
+    const ReadOnlyFolder withoutPrivilege(elsewhere.path());
     const FolderLock lock(data.path());
     EXPECT_TRUE(lock.isHeld());
     EXPECT_NE(refusalOf(data.path()), "");
