@@ -140,9 +140,13 @@ void GameLayerData::saveClassicInfo() {
         const Grid* grid = gridAt(*board_, cell);
         boardBytes_[cell] = lowByte(grid ? grid->getPower() * 10 + gridtype::plain : 0);
     }
+    // A piece as it has been paid for: a turn that the rotate power has yet to pay is not kept.
     for (const Cell* piece : tray_->getNextCellsVec())
-        trayEntries_[piece->tag()] = {lowByte(piece->getType()), lowByte(piece->getCellColor()),
-                                      lowByte(piece->powerMask()), lowByte(piece->getRotateDirection())};
+        trayEntries_[piece->tag()] =
+            piece->getType() == Cell::kEmpty
+                ? kEmptySlot
+                : TrayEntry{lowByte(piece->getType()), lowByte(piece->getCellColor()),
+                            lowByte(piece->powerMask()), lowByte(piece->paidRotation())};
     savedScore_ = GameData::getInstance()->getCurScoreNum();
 
     ByteWriter writer;
@@ -167,9 +171,9 @@ void GameLayerData::saveChallengeInfo() {
         const Grid* grid = gridAt(*board_, cell);
         record.board.push_back(grid ? std::max(grid->getLockTimes(), 0) + 1 : 0);
     }
-    // The record has no place for a rotation, so a turned piece is kept as the kind that it has become.
+    // The record has no place for a rotation, so a turned piece is kept as the kind that it has been paid as.
     for (const Cell* piece : tray_->getNextCellsVec())
-        record.tray.push_back(piece->getOldType());
+        record.tray.push_back(piece->paidType());
     challenges->setGameChallengeInfo(key, std::move(record));
 }
 

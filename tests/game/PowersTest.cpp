@@ -64,6 +64,17 @@ struct Powers : BoardTest {
         wait(0.4);
     }
 
+    // In rotate mode a piece is lifted by holding it. The bottom left corner of its box lands on the cell.
+    void holdAndDrop(int slot, int row, int col) {
+        down(piece(slot).worldPosition());
+        wait(0.7);
+        const Vec2 target =
+            pointOfCell(row, col) - piece(slot).origin() - TouchBoard::liftOffset(piece(slot));
+        move(target);
+        up(target);
+        wait(0.5);
+    }
+
     void payOffer() {
         tap("img/common/btn_play.png");
         wait(0.3);
@@ -94,6 +105,76 @@ TEST_F(Powers, EachTurnedPieceCostsOneAndTheLastEndsTheMode) {
     EXPECT_EQ(countEvents("item_spin_consume_classic"), 2);
     EXPECT_FALSE(rotate()->getIsPowerUsing());
     EXPECT_TRUE(bomb()->getIsEnable());
+}
+
+// A turn is the player's once it is paid for. Another piece placed meanwhile saves the game, which must not
+// keep the turn without its price.
+TEST_F(Powers, ATurnNotYetPaidForIsNotKeptByAClose) {
+    for (const bool challenge : {false, true}) {
+        for (const bool killed : {false, true}) {
+            SCOPED_TRACE(format("%s, %s", challenge ? "a day" : "classic", killed ? "killed" : "closed"));
+            store().clear();
+            put("rotate_num", 2);
+            const Kinds tray{kind::flat3, kind::single, kind::none};
+            challenge ? startChallenge({"#"}, tray) : startClassic({"#"}, tray);
+            use(rotate());
+            turn(0);
+            holdAndDrop(1, 5, 5);
+            ASSERT_EQ(kinds(), (Kinds{kind::upright3, kind::none, kind::none}));
+            const Rows played = rows();
+            killed ? kill() : stop();
+
+            challenge ? resumeChallenge() : resumeClassic();
+            EXPECT_EQ(rows(), played);
+            EXPECT_EQ(kinds(), (Kinds{kind::flat3, kind::none, kind::none}));
+            EXPECT_EQ(stored("rotate_num"), 2);
+            EXPECT_EQ(countOf(rotate()), "/2");
+            stop();
+        }
+    }
+}
+
+// In rotate mode the game goes on while a piece fits when turned. A close there must not end it.
+TEST_F(Powers, AGameThatGoesOnOnlyByATurnOutlivesAClose) {
+    // A gap of four cells up the first column, where only the upright piece goes.
+    Rows gap = chequered();
+    gap[9][0] = gap[7][0] = '.';
+    for (const bool challenge : {false, true}) {
+        SCOPED_TRACE(challenge ? "a day" : "classic");
+        store().clear();
+        put("rotate_num", 2);
+        const Kinds tray{kind::flat3, kind::single, kind::none};
+        challenge ? startChallenge(gap, tray) : startClassic(gap, tray);
+        use(rotate());
+        holdAndDrop(1, 5, 2);
+        ASSERT_EQ(player.state(), bot::State::Playing);
+        const Rows played = rows();
+        const std::string save = challenge ? "" : data.read(savefile::classicGame);
+        stop();
+
+        challenge ? resumeChallenge() : resumeClassic();
+        EXPECT_EQ(rows(), played);
+        EXPECT_EQ(kinds(), (Kinds{kind::flat3, kind::none, kind::none}));
+        EXPECT_TRUE(rotate()->getIsPowerUsing());
+        EXPECT_FALSE(refresh()->getIsEnable());
+        EXPECT_FALSE(bomb()->getIsEnable());
+        turn(0);
+        holdAndDrop(0, 0, 0);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_TRUE(board().getGrid(0, row)) << "row " << row;
+        EXPECT_EQ(stored("rotate_num"), 1);
+        stop();
+
+        if (challenge)
+            continue;
+        // Without a power the turn cannot be paid for, and the game is as good as lost.
+        data.write(savefile::classicGame, save);
+        put("rotate_num", 0);
+        resumeClassic();
+        EXPECT_NE(rows(), played);
+        EXPECT_FALSE(rotate()->getIsPowerUsing());
+        stop();
+    }
 }
 
 TEST_F(Powers, OnlyOneIsInUseAtATime) {

@@ -37,6 +37,22 @@ TEST_F(Save, EveryMoveIsWrittenAndOutlivesAKill) {
     EXPECT_EQ(piece(1).squares()[2].grid->getPower(), 1);
 }
 
+// The star of a placed piece goes to the board with its square, and the slot is saved as empty. An earlier
+// version left the star's mark in an empty slot.
+TEST_F(Save, APlacedPieceLeavesItsSlotEmpty) {
+    std::string save = classicSave({"#"}, {kind::flat2, kind::single, kind::none});
+    save[106] = 1;
+    save[114] = 4;
+    data.write(savefile::classicGame, save);
+    resumeClassic();
+    ASSERT_EQ(kinds(), (Kinds{kind::flat2, kind::single, kind::none}));
+    play(0, 5, 5);
+
+    const std::string written = data.read(savefile::classicGame);
+    EXPECT_EQ(std::ranges::count(written.substr(0, 100), 11), 1);
+    EXPECT_EQ(written.substr(104), (std::string{-1, 1, 0, -1, 0, 1, 0, 0, -1, 1, 0, -1}));
+}
+
 TEST_F(Save, TheTextOfAnEarlierVersionIsRead) {
     start();
     GameLayerData registry;

@@ -99,9 +99,11 @@ void Cell::giveSquaresBack() {
             GridPool::getInstance()->pushGrid(std::exchange(square.grid, nullptr));
 }
 
+// The stars went with the squares.
 void Cell::clearPos() {
     type_ = kEmpty;
     rotateDirection_ = kOwnRotation;
+    powerMask_ = 0;
     squares_.clear();
 }
 
@@ -151,6 +153,18 @@ void Cell::rotate() {
 int Cell::getOldType() const {
     return type_ == kEmpty ? kEmpty
                            : CellInfo::getInstance()->getType(shape_ * CellInfo::kTurns + rotateDirection_);
+}
+
+int Cell::paidRotation() const {
+    if (type_ == kEmpty)
+        return kOwnRotation;
+    if (!isTurned())
+        return rotateDirection_;
+    // Any of the turns in which it is the kind paid for will do: turning from one to another is free.
+    for (int turn = 0; turn < CellInfo::kTurns; ++turn)
+        if (CellInfo::getInstance()->getType(shape_ * CellInfo::kTurns + turn) == preType_)
+            return turn;
+    return rotateDirection_;
 }
 
 bool Cell::isInTouch(Vec2 point) const {

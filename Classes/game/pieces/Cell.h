@@ -56,6 +56,10 @@ public:
     int getOldType() const;
     // It was turned since its kind was last recorded, which costs a rotate power.
     bool isTurned() const { return preType_ != getOldType(); }
+    // The kind, and the turn of it, that has been paid for: as dealt, or as the rotate mode left it. A turn
+    // since then is the player's only once it is paid.
+    int paidType() const { return type_ == kEmpty ? kEmpty : preType_; }
+    int paidRotation() const;
 
     bool isInTouch(engine::Vec2 point) const;
     Pos getHeadPosOnGameBoard() const;

@@ -20,6 +20,7 @@ RetatePowerBtn::RetatePowerBtn() {
     setContentPos({{0, 80}, {0, 102}});
 
     observe(notice::useRotateFinish, &RetatePowerBtn::onUseRotateFinish);
+    observe(notice::startRotateCell, &RetatePowerBtn::onStartRotateCellNotified);
     observe(notice::stopRotateCell, &RetatePowerBtn::onStopRotateCellNotified);
     observe(notice::rotateCellStart, &RetatePowerBtn::onRotateCellStartNotified);
     observe(notice::rotateCellEnd, &RetatePowerBtn::onRotateCellEndNotified);
@@ -37,6 +38,15 @@ int RetatePowerBtn::getRealRetainCount() const {
 void RetatePowerBtn::onClicked() {
     setIsPowerUsing(!getIsPowerUsing());
     notifications().post(getIsPowerUsing() ? notice::startRotateCell : notice::stopRotateCell);
+}
+
+// The tray turns the mode on by itself for a game that was closed in it, and the button shows it as a tap
+// would.
+void RetatePowerBtn::onStartRotateCellNotified() {
+    if (getIsPowerUsing())
+        return;
+    setIsPowerUsing(true);
+    notifications().post(notice::powerUsing, this);
 }
 
 void RetatePowerBtn::onUseRotateFinish() {

@@ -19,6 +19,7 @@ protected:
 
 private:
     void onUseRotateFinish();
+    void onStartRotateCellNotified();
     void onStopRotateCellNotified() { endUse(); }
     void onRotateCellStartNotified() { setTouchEnable(false); }
     void onRotateCellEndNotified() { setTouchEnable(true); }

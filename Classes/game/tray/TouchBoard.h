@@ -113,6 +113,9 @@ private:
     void restoreClassic();
     void restoreChallenge();
     void restoreEvents();
+    void resumeTurning();
+    // In any of its turns.
+    static bool fitsTurned(const Cell& piece);
     void dealInPlace();
     void rest(Cell* piece);
     bool isEmpty() const;

@@ -63,9 +63,35 @@ void TouchBoard::gameStart() {
     case eGameMode::Events: restoreEvents(); break;
     }
     if (isEmpty())
-        dealInPlace();
-    else
-        after(0.1f, kRestoredTimer, delayRefreshCells);
+        return dealInPlace();
+    resumeTurning();
+    after(0.1f, kRestoredTimer, [this] {
+        // The power buttons of a screen that is being built come after the tray's start, and hear of the
+        // rotate mode now.
+        if (rotateMode_)
+            notifications().post(notice::startRotateCell);
+        delayRefreshCells();
+    });
+}
+
+// A game closed in rotate mode may go on only with a turn. The close does not end it: while a rotate power is
+// left, the mode comes on again, and the player turns the piece and pays as before.
+void TouchBoard::resumeTurning() {
+    if (!board() || data_.getRotateNum() < 1 || board()->testHasLoactionToPlayCells(false))
+        return;
+    if (std::ranges::any_of(pieces_,
+                            [](const Cell* piece) { return piece->isVisible() && fitsTurned(*piece); }))
+        notifications().post(notice::startRotateCell);
+}
+
+bool TouchBoard::fitsTurned(const Cell& piece) {
+    const Ref<Cell> probe = makeRef<Cell>();
+    for (int turn = 0; turn < CellInfo::kTurns; ++turn) {
+        probe->initData(piece.getType(), false, 0, turn);
+        if (board()->checkPlaceCell(probe))
+            return true;
+    }
+    return false;
 }
 
 // Nothing that the last game left unfinished may reach into this one.
