@@ -5,8 +5,12 @@
 #include "framework/helper/TextUtils.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <minizip/unzip.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using engine::OpenFolder;
 using namespace unzip;
@@ -99,6 +103,29 @@ int extractEntry(unzFile archive, const OpenFolder& folder, Allowance& allowance
     return rest.empty() ? kOk : extractFile(archive, *at, std::string(rest), info, allowance);
 }
 
+// The archive is opened under its own name, never through a link that someone has put there, and read from
+// the file that was opened, whatever is renamed meanwhile. Not open when anything but a file stands there.
+Archive openArchive(const char* zipPath) {
+    // A pipe under the name must not hold the unpack up until someone writes to it.
+    const int descriptor = ::open(zipPath, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return {nullptr, unzClose};
+    struct stat status {};
+    FILE* stream =
+        fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) ? fdopen(descriptor, "rb") : nullptr;
+    if (!stream) {
+        ::close(descriptor);
+        return {nullptr, unzClose};
+    }
+    zlib_filefunc64_def functions{};
+    fill_fopen64_filefunc(&functions);
+    // minizip opens what it is given as the name, and closes it from then on, whether it opens or not.
+    functions.zopen64_file = [](voidpf, const void* opened, int) -> voidpf {
+        return const_cast<void*>(opened);
+    };
+    return {unzOpen2_64(stream, &functions), unzClose};
+}
+
 } // namespace
 
 int unzipToFolder(const char* zipPath, const char* folder, const Limits& limits, std::stop_token stop) {
@@ -110,7 +137,7 @@ int unzipToFolder(const char* zipPath, const char* folder, const Limits& limits,
 int unzipToFolder(const char* zipPath, const OpenFolder& folder, const Limits& limits, std::stop_token stop) {
     if (!zipPath)
         return kNoArgument;
-    const Archive archive(unzOpen64(zipPath), unzClose);
+    const Archive archive = openArchive(zipPath);
     if (!archive)
         return kNoArchive;
     unz_global_info64 directory{};

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <future>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -107,6 +108,22 @@ TEST_F(UnzipTest, AnEntryIsNeverWrittenThroughALinkUnderItsTemporaryName) {
     EXPECT_EQ(data.read("out/levels"), "new");
     EXPECT_FALSE(std::filesystem::is_symlink(data.path("out/levels")));
     EXPECT_EQ(elsewhere.read("profile"), "kept");
+}
+
+// Someone who can write to the folder could put a link under the archive's name between the download and the
+// unpack, and have a file that only the player may read unpacked where everyone can.
+TEST_F(UnzipTest, AnArchiveIsReadOnlyFromAFileUnderItsOwnName) {
+    const TempFolder elsewhere;
+    elsewhere.write("private.zip", zipOf({{"levels", "the player's own"}}));
+    std::filesystem::create_symlink(elsewhere.path("private.zip"), packaged.path("link.zip"));
+    ASSERT_EQ(mkfifo(packaged.path("pipe.zip").c_str(), 0600), 0);
+    for (const char* name : {"link.zip", "pipe.zip"}) {
+        EXPECT_EQ(unzipToFolder(packaged.path(name).c_str(), data.path("out/").c_str()), 2000) << name;
+        EXPECT_EQ(staging::install(packaged.path(name), data.path("activity/"), {}, {}), 2000) << name;
+        EXPECT_EQ(filesWritten(), Names{}) << name;
+    }
+    EXPECT_EQ(unpack(zipOf({{"levels", "new"}})), 0);
+    EXPECT_EQ(data.read("out/levels"), "new");
 }
 
 // Whoever can write to the folder may put a link back under the name of an entry's file as fast as it is
