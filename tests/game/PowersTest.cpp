@@ -16,6 +16,7 @@
 #include "game/powers/RefreshPowerBtn.h"
 #include "game/powers/RetatePowerBtn.h"
 
+#include <algorithm>
 #include <climits>
 #include <limits>
 
@@ -632,9 +633,11 @@ TEST_F(Powers, APowerFromTheShopsVideoIsCountedWithItsAnswer) {
     answer("isRewardedAdLoaded", true);
     startGame();
     tapPlus(rotate());
-    for (const MySprite* entry : findAll<MySprite>())
-        if (entry->tag() == kShopEntryTag)
-            tap(entry->worldPosition());
+    // The tap opens the shop in place of the dialog, which takes the other sprites with it.
+    const auto sprites = findAll<MySprite>();
+    const auto entry = std::ranges::find(sprites, kShopEntryTag, &MySprite::tag);
+    ASSERT_NE(entry, sprites.end());
+    tap((*entry)->worldPosition());
     wait(1.5);
     tap(find("card_10001")->find("btn_buy"));
     report("onRewardedAdCompleteed");
