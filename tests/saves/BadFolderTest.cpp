@@ -5,7 +5,6 @@
 #include "bot/Games.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFiles.h"
-#include "game/GameLayerData.h"
 #include "jigsaw/Bot.h"
 #include "jigsaw/JigsawGameData.h"
 #include "pack/Packs.h"
@@ -44,15 +43,6 @@ protected:
         return contents;
     }
 
-    // As the home screen does it.
-    int resumeClassic() {
-        openScreen(eSceneType::Home);
-        GameLayerData::getIntance()->loadGameInfo();
-        GameData::getInstance()->setGameMode(eGameMode::Classic);
-        openScreen(eSceneType::Game);
-        return GameData::getInstance()->getCurScoreNum();
-    }
-
     // Returns the classic game's score.
     int playEveryMode() {
         const int score = player.playToEnd(3).score;
@@ -66,7 +56,7 @@ protected:
         waitUntil([] { return JigsawGameData::getInstance()->getRecordLevel() == 2; });
         background();
         foreground();
-        EXPECT_EQ(resumeClassic(), score) << "the game that could not be saved goes on within the run";
+        EXPECT_EQ(openSavedClassic(), score) << "the game that could not be saved goes on within the run";
         return score;
     }
 
@@ -83,7 +73,7 @@ protected:
 
         background();
         restartAfterKill();
-        EXPECT_EQ(resumeClassic(), score) << "what was held is saved once the disk takes it";
+        EXPECT_EQ(openSavedClassic(), score) << "what was held is saved once the disk takes it";
         EXPECT_EQ(ActivityConfigMgr::getInstance()->getCurActivityLevel(), 2);
     }
 
@@ -99,7 +89,7 @@ protected:
         EXPECT_NE(folder(), before);
 
         restartAfterKill();
-        EXPECT_EQ(resumeClassic(), score);
+        EXPECT_EQ(openSavedClassic(), score);
     }
 
     // The pack is small enough for a full disk to take it, but not what it unpacks to.
@@ -214,7 +204,7 @@ TEST_F(BadFolderTest, NothingIsWrittenThroughWhatStandsUnderATemporaryName) {
         for (const std::string& name : names)
             fs::remove(data.path(name));
         restartAfterKill();
-        EXPECT_EQ(resumeClassic(), score);
+        EXPECT_EQ(openSavedClassic(), score);
     }
 }
 
@@ -244,7 +234,7 @@ TEST_F(BadFolderTest, ASaveThatCannotBeReadIsKeptAsItIsAndTheOthersAreSaved) {
         EXPECT_EQ(data.read(name), saved);
     }
     startThroughSplash();
-    EXPECT_EQ(resumeClassic(), score);
+    EXPECT_EQ(openSavedClassic(), score);
 }
 
 TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {
@@ -252,7 +242,7 @@ TEST_F(BadFolderTest, TheGameStartsFromAReadOnlyFolder) {
     const auto before = folder();
     const ReadOnlyFolder readOnly(data.path());
     restart();
-    EXPECT_EQ(resumeClassic(), score);
+    EXPECT_EQ(openSavedClassic(), score);
     EXPECT_EQ(player.playToEnd(3).moves, 3);
     stop();
     EXPECT_EQ(folder(), before);

@@ -1,16 +1,13 @@
-#include "app/GameData.h"
 #include "bot/Bot.h"
 #include "bot/Games.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SaveFiles.h"
-#include "game/GameLayerData.h"
 #include "support/GameTest.h"
+#include "support/Intruder.h"
 #include "support/Planted.h"
 
-#include <atomic>
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <thread>
 
 using namespace engine;
@@ -30,26 +27,17 @@ protected:
         stop();
     }
 
-    // As the home screen does it.
-    int resumeClassic() {
-        openScreen(eSceneType::Home);
-        GameLayerData::getIntance()->loadGameInfo();
-        GameData::getInstance()->setGameMode(eGameMode::Classic);
-        openScreen(eSceneType::Game);
-        return GameData::getInstance()->getCurScoreNum();
-    }
-
     // A few moves of the classic game, and then the game is killed in the background: the next run must
     // resume it as it was, with the coins.
     void expectTheGameSaved(const std::function<void()>& beforeTheKill = [] {}) {
         startAtHome();
-        resumeClassic();
+        openSavedClassic();
         const int played = player.playToEnd(3).score;
         const int coins = store().getInt("userCoin");
         background();
         beforeTheKill();
         restartAfterKill();
-        EXPECT_EQ(resumeClassic(), played);
+        EXPECT_EQ(openSavedClassic(), played);
         EXPECT_EQ(store().getInt("userCoin"), coins);
         EXPECT_EQ(coins, 4321);
         stop();
@@ -135,35 +123,15 @@ TEST_F(SharedFolderTest, ALinkPlantedAgainAndAgainUnderAnyFixedNameCostsNoGame) 
             names.push_back(data.path(save + std::string(ending)));
             elsewhere.write(save + std::string(ending), "kept");
         }
-    const auto outside = [&] {
-        std::map<std::string, std::string> contents;
-        for (const auto& entry : fs::recursive_directory_iterator(elsewhere.path()))
-            contents[entry.path()] = elsewhere.read(entry.path().filename().string());
-        return contents;
-    };
-    const auto before = outside();
-    std::atomic<bool> done = false;
-    std::atomic<int> planted = 0;
-    std::jthread planter([&] {
-        while (!done)
-            for (const std::string& name : names) {
-                ::unlink(name.c_str());
-                planted += planted::linkAt(name, elsewhere.path(fs::path(name).filename().string()));
-            }
-    });
-    const struct Stop {
-        std::atomic<bool>& done;
-        ~Stop() { done = true; }
-    } stop{done};
-    while (planted < 2 * static_cast<int>(names.size()))
+    const auto before = contentsOf(elsewhere.path());
+    Intruder intruder = Intruder::replanting(
+        names, [&](const std::string& name) { return elsewhere.path(fs::path(name).filename().string()); });
+    while (intruder.planted() < 2 * static_cast<int>(names.size()))
         std::this_thread::yield();
     // The host copies the folder as the kill leaves it, which a planter at work would disturb.
-    expectTheGameSaved([&] {
-        done = true;
-        planter.join();
-    });
+    expectTheGameSaved([&] { intruder.stop(); });
     EXPECT_FALSE(log.has("cannot write"));
-    EXPECT_EQ(outside(), before);
+    EXPECT_EQ(contentsOf(elsewhere.path()), before);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "support/GameTest.h"
 
+#include "app/GameData.h"
 #include "app/SceneManager.h"
 #include "app/StoreKeys.h"
 #include "drive/Game.h"
+#include "game/GameLayerData.h"
 
 #include <algorithm>
 
@@ -46,6 +48,14 @@ void GameTest::waitForScreen(eSceneType type) {
 void GameTest::openScreen(eSceneType type) {
     SceneManager::getInstance()->replaceScene(type, true);
     waitForScreen(type);
+}
+
+int GameTest::openSavedClassic() {
+    openScreen(eSceneType::Home);
+    GameLayerData::getIntance()->loadGameInfo();
+    GameData::getInstance()->setGameMode(eGameMode::Classic);
+    openScreen(eSceneType::Game);
+    return GameData::getInstance()->getCurScoreNum();
 }
 
 GameTest::Texts GameTest::events() const {

@@ -27,6 +27,8 @@ public:
     void waitForScreen(eSceneType type);
     // Goes there behind the loading view, as the game's own buttons do.
     void openScreen(eSceneType type);
+    // The classic game in the folder, read and opened as the home screen does it; returns its score.
+    int openSavedClassic();
 
     // The names of the analytics events, and the texts of the toasts, since the calls were last forgotten.
     Texts events() const;

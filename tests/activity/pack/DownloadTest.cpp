@@ -2,10 +2,10 @@
 #include "activity/pack/CDownAsset.h"
 #include "activity/pack/PackFiles.h"
 #include "engine/core/MainThread.h"
-#include "pack/Intruder.h"
 #include "pack/OtherDisk.h"
 #include "pack/Packs.h"
 #include "support/FullDisk.h"
+#include "support/Intruder.h"
 
 #include <algorithm>
 #include <chrono>

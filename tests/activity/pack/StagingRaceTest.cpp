@@ -1,7 +1,7 @@
 #include "activity/pack/Staging.h"
 #include "engine/core/Log.h"
-#include "pack/Intruder.h"
 #include "pack/Packs.h"
+#include "support/Intruder.h"
 #include "support/StorageTest.h"
 
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "activity/pack/Unzip.h"
 #include "activity/pack/Staging.h"
-#include "pack/Intruder.h"
 #include "pack/Packs.h"
 #include "support/FullDisk.h"
+#include "support/Intruder.h"
 #include "support/StorageTest.h"
 
 #include <filesystem>

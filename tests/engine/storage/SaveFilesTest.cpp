@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/KeyValueStore.h"
+#include "support/Intruder.h"
 #include "support/Planted.h"
 #include "support/ReadOnlyFolder.h"
 #include "support/StorageTest.h"
@@ -9,10 +10,8 @@
 
 #include <sys/stat.h>
 
-#include <atomic>
 #include <filesystem>
 #include <optional>
-#include <thread>
 
 using namespace engine;
 
@@ -264,15 +263,8 @@ TEST_F(SaveFilesTest, ALinkPlantedAgainAndAgainUnderAnyFixedNameStopsNoSave) {
     for (const char* save : {"preferences.xml", "board"})
         for (const char* ending : {".tmp", ".new", ".new.tmp"})
             names.push_back(data.path(save + std::string(ending)));
-    std::atomic<bool> done = false;
-    std::atomic<int> planted = 0;
-    std::thread planter([&] {
-        while (!done)
-            for (const std::string& name : names) {
-                ::unlink(name.c_str());
-                planted += ::symlink(elsewhere.path("profile").c_str(), name.c_str()) == 0;
-            }
-    });
+    Intruder intruder =
+        Intruder::replanting(names, [&](const std::string&) { return elsewhere.path("profile"); });
     constexpr int kMoves = 300;
     for (int move = 1; move <= kMoves; ++move) {
         saves().write("board", Bytes{static_cast<std::uint8_t>('a' + move % 26)});
@@ -283,9 +275,8 @@ TEST_F(SaveFilesTest, ALinkPlantedAgainAndAgainUnderAnyFixedNameStopsNoSave) {
     }
     const std::string board = data.read("board");
     const std::string file = data.read("preferences.xml");
-    done = true;
-    planter.join();
-    EXPECT_GT(planted, kMoves);
+    intruder.stop();
+    EXPECT_GT(intruder.planted(), kMoves);
     EXPECT_FALSE(log.has("cannot write"));
     EXPECT_EQ(board, std::string(1, 'a' + kMoves % 26));
     EXPECT_NE(file.find("\"bombs\" value=\"" + std::to_string(kMoves) + '"'), std::string::npos) << file;

@@ -1,21 +1,24 @@
-// Someone else who can write in the game's folder, as in a shared place, and who works against the unpack
-// while it runs: on its own thread, in a tight loop, until the object goes.
+// Someone else who can write in the game's folder, as in a shared place, and who works against the game
+// while it saves or unpacks: on its own thread, in a tight loop, until it is stopped or the object goes.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <stdio.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 class Intruder {
 public:
     // Moves the folder at `path` aside, puts a link to `outside` in its place, and then the folder back, over
     // and over. When it stops, the folder is back under its name.
     static Intruder swapping(const std::string& path, const std::string& aside, const std::string& outside) {
-        return Intruder([=](std::stop_token stop) {
+        return Intruder([=](std::stop_token stop, std::atomic<int>&) {
             while (!stop.stop_requested()) {
                 const bool movedAside = ::rename(path.c_str(), aside.c_str()) == 0;
                 ::symlink(outside.c_str(), path.c_str());
@@ -32,15 +35,42 @@ public:
 
     // Puts a link to `outside` under the name whenever it is not there.
     static Intruder planting(const std::string& path, const std::string& outside) {
-        return Intruder([=](std::stop_token stop) {
+        return Intruder([=](std::stop_token stop, std::atomic<int>& planted) {
             while (!stop.stop_requested())
-                ::symlink(outside.c_str(), path.c_str());
+                planted += ::symlink(outside.c_str(), path.c_str()) == 0;
         });
     }
 
-private:
-    explicit Intruder(std::function<void(std::stop_token)> work) : thread_(std::move(work)) {}
+    // Removes whatever stands under each of the names in turn and puts a link to `outside(path)` there, round
+    // and round.
+    static Intruder replanting(std::vector<std::string> paths,
+                               std::function<std::string(const std::string&)> outside) {
+        return Intruder([=](std::stop_token stop, std::atomic<int>& planted) {
+            while (!stop.stop_requested())
+                for (const std::string& path : paths) {
+                    ::unlink(path.c_str());
+                    planted += ::symlink(outside(path).c_str(), path.c_str()) == 0;
+                }
+        });
+    }
 
+    // The links that it has made so far.
+    int planted() const { return *planted_; }
+
+    void stop() {
+        thread_.request_stop();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+private:
+    using Work = std::function<void(std::stop_token, std::atomic<int>&)>;
+
+    explicit Intruder(Work work)
+        : planted_(std::make_unique<std::atomic<int>>(0)), thread_(std::move(work), std::ref(*planted_)) {}
+
+    // Where the thread counts, which stays put when the object is moved.
+    std::unique_ptr<std::atomic<int>> planted_;
     std::jthread thread_;
 };
 
