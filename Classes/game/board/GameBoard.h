@@ -76,8 +76,10 @@ public:
 
     // Everything that follows a placed piece: lines, points, the next deal, the save and the end test.
     void clearBoard();
-    // Flings the square off; see `fling` for the direction. A revive collects no star.
-    void clearGrid(Grid* square, int direction, bool byRevive);
+    // Takes the square off its cell and flings it off; see `fling` for the direction.
+    void clearGrid(Grid* square, int direction);
+    // Flings off a square that has left its cell, with its star or without.
+    void flingOff(Grid* square, int direction, bool collectsStar);
 
     // --- Hints (GameBoardHints.cpp)
 

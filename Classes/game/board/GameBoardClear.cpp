@@ -85,16 +85,20 @@ void GameBoard::clearLineSquare(Grid* square, int place) {
     if (place == 0)
         hitMilkBoxes_.clear();
     if (!clearGridLock(square, place))
-        clearGrid(square, place < kBoardSide / 2 ? -1 : 1, false);
+        clearGrid(square, place < kBoardSide / 2 ? -1 : 1);
 }
 
-void GameBoard::clearGrid(Grid* square, int direction, bool byRevive) {
+void GameBoard::clearGrid(Grid* square, int direction) {
     if (clearEventSquare(square, true))
         return;
     setCell(square->getRow(), square->getCol(), nullptr);
+    flingOff(square, direction, true);
+}
+
+void GameBoard::flingOff(Grid* square, int direction, bool collectsStar) {
     moveKeepingPlace(square, GameLayerData::getIntance()->effectLayer(), kFlightZOrder);
     fling(square, direction, 2 * Grid::kSide, 3 * Grid::kSide);
-    takeStar(square, !byRevive);
+    takeStar(square, collectsStar);
 }
 
 void GameBoard::takeStar(Grid* square, bool collect) {

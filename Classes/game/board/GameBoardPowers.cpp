@@ -135,12 +135,10 @@ void GameBoard::showRevive() {
         for (Grid* square : row)
             if (square)
                 square->setEnableStatus();
-    auto* effects = GameLayerData::getIntance()->effectLayer();
+    // A revive collects no star.
     for (Grid* square : std::exchange(revivedSquares_, {})) {
         square->setEnableStatus();
-        moveKeepingPlace(square, effects, kFlightZOrder);
-        fling(square, square->getCol() < kBoardSide / 2 ? -1 : 1, 2 * Grid::kSide, 3 * Grid::kSide);
-        takeStar(square, false);
+        flingOff(square, square->getCol() < kBoardSide / 2 ? -1 : 1, false);
     }
     AssetsMgr::getInstance()->playEffect(Sound::Clear);
 }
