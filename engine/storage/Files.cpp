@@ -114,7 +114,7 @@ std::error_code writeBesideFile(const std::string& path, std::string_view ending
     if (path.empty())
         return std::make_error_code(std::errc::invalid_argument);
     const std::optional<mode_t> mode = modeOf(path);
-    Descriptor file(createUnguessable(path, ending, made));
+    Descriptor file(createUnguessable(AT_FDCWD, path, ending, made));
     if (!file.isOpen())
         return lastError();
     std::error_code error;
@@ -336,20 +336,6 @@ Files& files() {
     return *instance<Files>();
 }
 
-// Whoever else can write to the folder may plant anything under the name, again and again; a few tries are
-// enough for what a killed run leaves there.
-int createAfresh(const std::string& path) {
-    constexpr int kTries = 3;
-    for (int tries = 1;; ++tries) {
-        const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file >= 0 || errno != EEXIST || tries == kTries)
-            return file;
-        // A folder is left as it is.
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
-            return -1;
-    }
-}
-
 // From the system's source of randomness, so that the names already made tell nothing of the next.
 std::string unguessableLetters() {
     std::array<unsigned char, kUnguessableLength> noise{};
@@ -373,11 +359,12 @@ std::string unguessableLetters() {
 }
 
 // A clash is all but impossible but for whoever plants what they have seen: a few tries are enough.
-int createUnguessable(const std::string& stem, std::string_view ending, std::string& made) {
+int createUnguessable(int folder, const std::string& stem, std::string_view ending, std::string& made) {
     constexpr int kTries = 8;
     for (int tries = 1;; ++tries) {
         made = stem + '.' + unguessableLetters() + std::string(ending);
-        const int file = ::open(made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int file =
+            ::openat(folder, made.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (file >= 0 || errno != EEXIST || tries == kTries)
             return file;
     }

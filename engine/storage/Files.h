@@ -83,16 +83,13 @@ private:
 
 Files& files();
 
-// Opens a new, empty file for writing, in place of whatever stands under that name but a folder: a link there
-// is removed, never followed, and a pipe is never waited on. -1 with errno set when it cannot be made.
-int createAfresh(const std::string& path);
-
 // Letters and digits that no one can guess beforehand, for a name that no one else can have taken.
 std::string unguessableLetters();
 // Opens a new, empty file for writing under the name `stem` + "." + letters that no one can guess + `ending`,
-// which is put in `made`. Whatever stands under a name that it tries is left alone, and another is tried.
-// -1 with errno set when none can be made.
-int createUnguessable(const std::string& stem, std::string_view ending, std::string& made);
+// which is put in `made`: in the folder open as `folder`, or, for AT_FDCWD, where the path `stem` leads.
+// Whatever stands under a name that it tries is left alone, and another is tried. -1 with errno set when none
+// can be made.
+int createUnguessable(int folder, const std::string& stem, std::string_view ending, std::string& made);
 // The stem of a name that `createUnguessable` makes with this ending; empty for any other name.
 std::string_view unguessableStem(std::string_view name, std::string_view ending);
 

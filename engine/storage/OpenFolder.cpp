@@ -129,14 +129,7 @@ dev_t OpenFolder::disk() const {
 }
 
 int OpenFolder::createUnguessable(const std::string& stem, std::string_view ending, std::string& name) const {
-    for (int tries = 0; tries < kTries; ++tries) {
-        name = stem + '.' + unguessableLetters() + std::string(ending);
-        const int file =
-            ::openat(descriptor_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (file >= 0 || errno != EEXIST)
-            return file;
-    }
-    return -1;
+    return engine::createUnguessable(descriptor_, stem, ending, name);
 }
 
 } // namespace engine

@@ -46,9 +46,9 @@ public:
     bool isSameAs(const OpenFolder& other) const;
     dev_t disk() const;
 
-    // A new, empty file for writing, named as `engine::createUnguessable` names one, so that no one can have
-    // put anything under its name. Returns the descriptor and sets `name`; -1 with errno set when it cannot
-    // be made.
+    // A new, empty file for writing in this folder, made by `engine::createUnguessable`, so that no one can
+    // have put anything under its name. Returns the descriptor and sets `name`; -1 with errno set when it
+    // cannot be made.
     int createUnguessable(const std::string& stem, std::string_view ending, std::string& name) const;
 
 private:
